@@ -1,0 +1,6 @@
+#include "core/game.hpp"
+#include "rt/cli.hpp"
+
+int main(int argc, char** argv) {
+  return rt::run_main(argc, argv, [] { return std::make_unique<game::Game>(); });
+}

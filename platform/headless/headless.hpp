@@ -1,0 +1,65 @@
+// The headless backend: no window and no audio device. Frames are drawn with
+// SDL's software renderer only when asked for, and sound voices are simulated
+// frame by frame, so tests see exactly what is playing.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rt/backend.hpp"
+#include "sim_audio.hpp"
+
+struct SDL_Surface;
+struct SDL_Renderer;
+
+namespace rt::sdl {
+class SpriteRenderer;
+}
+
+namespace rt::headless {
+
+struct Config {
+  Size display{1280, 720};
+  std::string language = "en";
+  std::vector<ScriptedEvent> script;
+  std::map<std::uint64_t, std::filesystem::path> screenshots;  // frame -> PNG
+};
+
+class HeadlessBackend : public Backend {
+ public:
+  explicit HeadlessBackend(Config cfg);
+  ~HeadlessBackend() override;
+
+  Size display_size() const override { return cfg_.display; }
+  void set_view_size(int w, int h) override;
+  Audio& audio() override { return audio_; }
+  void load_sounds(Assets& assets) override;
+  std::string language() override { return cfg_.language; }
+  bool pump(std::uint64_t frame, InputAccumulator& input) override;
+  void present(const DrawList& list, const Assets& assets, std::uint64_t frame) override;
+  bool save_png(const DrawList& list, const Assets& assets, const std::filesystem::path& path) override;
+  void end_frame() override { audio_.advance(); }
+
+  SimAudio& sim_audio() { return audio_; }
+  Config& config() { return cfg_; }
+  // Events for the next frame pumped, in addition to the script.
+  void queue(const InputEvent& e) { queued_.push_back(e); }
+  Size view_size() const { return view_; }
+  std::vector<std::string> failed_screenshots;
+
+ private:
+  bool ensure_target();
+  Config cfg_;
+  SimAudio audio_;
+  Size view_{1280, 720};
+  size_t next_script_ = 0;
+  std::vector<InputEvent> queued_;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<sdl::SpriteRenderer> sprites_;
+};
+
+}  // namespace rt::headless

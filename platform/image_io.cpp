@@ -1,0 +1,55 @@
+// Image decoding and PNG writing through SDL_image, for both backends.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "rt/engine.hpp"
+
+namespace rt {
+
+namespace {
+bool ends_with_svg(const std::filesystem::path& p) {
+  std::string ext = p.extension().string();
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext == ".svg";
+}
+}  // namespace
+
+bool load_image(const std::filesystem::path& path, int w, int h, Image& out) {
+  SDL_Surface* surf = nullptr;
+  if (ends_with_svg(path)) {
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) return false;
+    surf = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+  } else {
+    surf = IMG_Load(path.c_str());
+  }
+  if (!surf) return false;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(surf);
+  if (!rgba) return false;
+  out.w = rgba->w;
+  out.h = rgba->h;
+  out.rgba.resize(static_cast<size_t>(out.w) * out.h * 4);
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < out.h; ++y)
+    std::memcpy(&out.rgba[static_cast<size_t>(y) * out.w * 4], static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch,
+                static_cast<size_t>(out.w) * 4);
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return true;
+}
+
+bool save_image_png(const Image& img, const std::filesystem::path& path) {
+  if (img.empty()) return false;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(img.rgba.data()), img.w, img.h, 32,
+                                                      img.w * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return false;
+  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+}  // namespace rt

@@ -1,0 +1,37 @@
+#include "rt/engine.hpp"
+
+namespace rt {
+
+Engine::Engine(Backend& backend, EngineConfig config)
+    : backend_(backend), config_(std::move(config)), rng_(config_.seed) {
+  assets_.data_dir = config_.data_dir;
+}
+
+Engine::~Engine() = default;
+
+bool Engine::load_assets(std::string& error) {
+  if (!load_asset_table(config_.data_dir, assets_, error)) return false;
+  backend_.load_sounds(assets_);
+  return true;
+}
+
+void Engine::start(Game& game) {
+  game_ = &game;
+  world_ = std::make_unique<World>(assets_, backend_.audio(), rng_, services_, backend_, game.make_room(*this));
+  world_->launch();
+}
+
+bool Engine::step() {
+  if (!world_ || world_->quit_requested() || closed_) return false;
+  if (!backend_.pump(world_->frame(), input_)) {
+    closed_ = true;
+    return false;
+  }
+  world_->set_input(input_.sample());
+  world_->run_frame();
+  backend_.present(world_->draws(), assets_, world_->frame() - 1);
+  backend_.end_frame();
+  return !world_->quit_requested();
+}
+
+}  // namespace rt

@@ -1,0 +1,101 @@
+#include "sdl/mixer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "sim_audio.hpp"
+
+namespace rt::sdl {
+
+bool open_mixer() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  Mix_Init(MIX_INIT_OGG);
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  Mix_AllocateChannels(VoicePool::kChannels);
+  return true;
+}
+
+void close_mixer() {
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void load_chunks(Assets& assets, std::array<Mix_Chunk*, Audio::kSounds>& chunks) {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&rate, &format, &channels);
+  int bytes = SDL_AUDIO_BITSIZE(format) / 8;
+  for (SoundInfo& s : assets.sounds_mut()) {
+    if (!Audio::valid(s.number) || s.file.empty()) continue;
+    Mix_Chunk* c = Mix_LoadWAV((assets.data_dir / s.file).c_str());
+    if (!c) continue;
+    s.length_frames = sound_frames(c->alen, rate, channels, bytes);
+    if (chunks[static_cast<size_t>(s.number)]) Mix_FreeChunk(chunks[static_cast<size_t>(s.number)]);
+    chunks[static_cast<size_t>(s.number)] = c;
+  }
+}
+
+void free_chunks(std::array<Mix_Chunk*, Audio::kSounds>& chunks) {
+  for (Mix_Chunk*& c : chunks) {
+    if (c) Mix_FreeChunk(c);
+    c = nullptr;
+  }
+}
+
+MixerAudio::MixerAudio(Assets& assets) {
+  volume_.fill(1.0);
+  load_chunks(assets, chunks_);
+}
+
+MixerAudio::~MixerAudio() {
+  Mix_HaltChannel(-1);
+  free_chunks(chunks_);
+}
+
+void MixerAudio::start(int n, bool looped) {
+  if (!valid(n) || !chunks_[static_cast<size_t>(n)]) return;
+  int ch = pool_.pick([](int c) { return Mix_Playing(c) != 0; });
+  if (ch < 0) return;
+  Mix_HaltChannel(ch);
+  Mix_Volume(ch, MIX_MAX_VOLUME);
+  if (Mix_PlayChannel(ch, chunks_[static_cast<size_t>(n)], looped ? -1 : 0) < 0) return;
+  pool_.start(ch, n, looped);
+}
+
+void MixerAudio::stop(int n) {
+  if (!valid(n)) return;
+  for (int c = 0; c < VoicePool::kChannels; ++c) {
+    if (pool_.voice(c).sound == n && Mix_Playing(c)) Mix_HaltChannel(c);
+  }
+}
+
+bool MixerAudio::playing(int n) const {
+  for (int c = 0; c < VoicePool::kChannels; ++c)
+    if (pool_.voice(c).sound == n && Mix_Playing(c)) return true;
+  return false;
+}
+
+void MixerAudio::set_volume(int n, double v) {
+  if (!valid(n)) return;
+  v = std::clamp(std::isfinite(v) ? v : 0.0, 0.0, 1.0);
+  volume_[static_cast<size_t>(n)] = v;
+  // A chunk's volume is applied while mixing, so playing voices change too.
+  if (chunks_[static_cast<size_t>(n)])
+    Mix_VolumeChunk(chunks_[static_cast<size_t>(n)], static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
+}
+
+void MixerAudio::stop_everything() { Mix_HaltChannel(-1); }
+
+void MixerAudio::pause_output(bool paused) {
+  if (paused) {
+    Mix_Pause(-1);
+  } else {
+    Mix_Resume(-1);
+  }
+}
+
+}  // namespace rt::sdl

@@ -1,0 +1,263 @@
+#include "sdl/window.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+#include "rt/engine.hpp"
+#include "sdl/mixer.hpp"
+#include "sim_audio.hpp"
+
+namespace rt::sdl {
+
+WindowBackend::WindowBackend(WindowConfig cfg) : cfg_(std::move(cfg)), audio_(std::make_unique<SimAudio>()) {
+  // One tap is one touch: no mouse events made from touches or the reverse.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error_ = std::string("cannot start the video system: ") + SDL_GetError();
+    return;
+  }
+  window_ = SDL_CreateWindow(cfg_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, cfg_.display.w,
+                             cfg_.display.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    error_ = std::string("cannot open a window: ") + SDL_GetError();
+    return;
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  if (!renderer_) {
+    error_ = std::string("cannot create a renderer: ") + SDL_GetError();
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  sprites_ = std::make_unique<SpriteRenderer>(renderer_);
+}
+
+WindowBackend::~WindowBackend() {
+  audio_.reset();
+  if (mixer_open_) close_mixer();
+  sprites_.reset();
+  if (target_) SDL_DestroyTexture(target_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+std::string WindowBackend::pref_path() {
+  char* p = SDL_GetPrefPath("", "scrapdive");
+  if (!p) return "";
+  std::string s = p;
+  SDL_free(p);
+  return s;
+}
+
+void WindowBackend::set_view_size(int w, int h) {
+  view_ = {w, h};
+  if (!renderer_) return;
+  // Draw into a w x h target, held to the renderer's largest texture.
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  int tw = w, th = h;
+  if (info.max_texture_width > 0 && tw > info.max_texture_width) tw = info.max_texture_width;
+  if (info.max_texture_height > 0 && th > info.max_texture_height) th = info.max_texture_height;
+  double fit = std::min(static_cast<double>(tw) / w, static_cast<double>(th) / h);
+  tw = std::max(1, static_cast<int>(w * fit));
+  th = std::max(1, static_cast<int>(h * fit));
+  if (target_ && tw == target_w_ && th == target_h_) return;
+  if (target_) SDL_DestroyTexture(target_);
+  target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, tw, th);
+  if (target_) SDL_SetTextureScaleMode(target_, SDL_ScaleModeLinear);
+  target_w_ = tw;
+  target_h_ = th;
+}
+
+void WindowBackend::load_sounds(Assets& assets) {
+  if (open_mixer()) {
+    mixer_open_ = true;
+    audio_ = std::make_unique<MixerAudio>(assets);
+  } else {
+    auto sim = std::make_unique<SimAudio>();
+    sim->set_lengths(assets);
+    audio_ = std::move(sim);
+  }
+}
+
+std::string WindowBackend::language() {
+  auto two = [](const char* s) {
+    std::string out;
+    for (int i = 0; s && s[i] && i < 2; ++i) out += static_cast<char>(std::tolower(static_cast<unsigned char>(s[i])));
+    return out.size() == 2 && std::isalpha(static_cast<unsigned char>(out[0])) &&
+                   std::isalpha(static_cast<unsigned char>(out[1]))
+               ? out
+               : std::string();
+  };
+  if (!cfg_.language.empty()) return two(cfg_.language.c_str());
+  std::string lang;
+  if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+    if (locales[0].language) lang = two(locales[0].language);
+    SDL_free(locales);
+  }
+  if (lang.empty()) lang = two(std::getenv("LANG"));
+  return lang.empty() ? "en" : lang;
+}
+
+// Window coordinates to view coordinates through the letterbox; false in the bars.
+bool WindowBackend::to_view(double wx, double wy, double& vx, double& vy) const {
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  if (ww <= 0 || wh <= 0) return false;
+  double s = std::min(static_cast<double>(ww) / view_.w, static_cast<double>(wh) / view_.h);
+  double ox = (ww - view_.w * s) / 2, oy = (wh - view_.h * s) / 2;
+  vx = (wx - ox) / s;
+  vy = (wy - oy) / s;
+  return vx >= 0 && vx < view_.w && vy >= 0 && vy < view_.h;
+}
+
+void WindowBackend::update_suspension(InputAccumulator& input) {
+  bool now = minimised_ || unfocused_ || background_;
+  if (now == suspended_) return;
+  suspended_ = now;
+  input.push({now ? InputKind::suspend : InputKind::resume, 0, 0});
+  if (auto* mix = dynamic_cast<MixerAudio*>(audio_.get())) mix->pause_output(background_);
+}
+
+bool WindowBackend::pump(std::uint64_t, InputAccumulator& input) {
+  SDL_Event e;
+  auto poll = [&](bool wait) { return wait ? SDL_WaitEvent(&e) != 0 : SDL_PollEvent(&e) != 0; };
+  // On a phone no frames run in the background: wait there for the way back.
+  while (poll(background_)) {
+    double vx = 0, vy = 0;
+    switch (e.type) {
+      case SDL_QUIT:
+        return false;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT && !finger_down_ && to_view(e.button.x, e.button.y, vx, vy)) {
+          mouse_down_ = true;
+          input.push({InputKind::down, vx, vy});
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (mouse_down_) {
+          to_view(e.motion.x, e.motion.y, vx, vy);
+          input.push({InputKind::move, std::clamp(vx, 0.0, view_.w - 1.0), std::clamp(vy, 0.0, view_.h - 1.0)});
+        }
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && mouse_down_) {
+          mouse_down_ = false;
+          to_view(e.button.x, e.button.y, vx, vy);
+          input.push({InputKind::up, std::clamp(vx, 0.0, view_.w - 1.0), std::clamp(vy, 0.0, view_.h - 1.0)});
+        }
+        break;
+      case SDL_FINGERDOWN: {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        if (!finger_down_ && !mouse_down_ && to_view(e.tfinger.x * ww, e.tfinger.y * wh, vx, vy)) {
+          finger_down_ = true;
+          finger_ = e.tfinger.fingerId;
+          input.push({InputKind::down, vx, vy});
+        }
+        break;
+      }
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        if (!finger_down_ || e.tfinger.fingerId != finger_) break;
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        to_view(e.tfinger.x * ww, e.tfinger.y * wh, vx, vy);
+        vx = std::clamp(vx, 0.0, view_.w - 1.0);
+        vy = std::clamp(vy, 0.0, view_.h - 1.0);
+        if (e.type == SDL_FINGERUP) {
+          finger_down_ = false;
+          input.push({InputKind::up, vx, vy});
+        } else {
+          input.push({InputKind::move, vx, vy});
+        }
+        break;
+      }
+      case SDL_KEYDOWN:
+        if (!e.key.repeat && (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
+                              e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE ||
+                              e.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
+          input.push({InputKind::back, 0, 0});
+        break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+          case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
+          case SDL_WINDOWEVENT_FOCUS_LOST: unfocused_ = true; break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED: unfocused_ = false; break;
+          default: break;
+        }
+        update_suspension(input);
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+      case SDL_APP_DIDENTERBACKGROUND:
+        background_ = true;
+        update_suspension(input);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        background_ = false;
+        update_suspension(input);
+        break;
+      default:
+        break;
+    }
+  }
+  return true;
+}
+
+void WindowBackend::present(const DrawList& list, const Assets& assets, std::uint64_t) {
+  if (!renderer_) return;
+  if (target_) {
+    SDL_SetRenderTarget(renderer_, target_);
+    SDL_RenderSetScale(renderer_, static_cast<float>(target_w_) / view_.w, static_cast<float>(target_h_) / view_.h);
+  }
+  sprites_->render(list, assets);
+  SDL_RenderSetScale(renderer_, 1, 1);
+  if (target_) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    double s = std::min(static_cast<double>(ow) / view_.w, static_cast<double>(oh) / view_.h);
+    SDL_FRect dst{static_cast<float>((ow - view_.w * s) / 2), static_cast<float>((oh - view_.h * s) / 2),
+                  static_cast<float>(view_.w * s), static_cast<float>(view_.h * s)};
+    SDL_RenderCopyF(renderer_, target_, nullptr, &dst);
+  }
+  SDL_RenderPresent(renderer_);
+}
+
+bool WindowBackend::save_png(const DrawList& list, const Assets& assets, const std::filesystem::path& path) {
+  if (!renderer_ || !target_) return false;
+  SDL_SetRenderTarget(renderer_, target_);
+  SDL_RenderSetScale(renderer_, static_cast<float>(target_w_) / view_.w, static_cast<float>(target_h_) / view_.h);
+  sprites_->render(list, assets);
+  SDL_RenderSetScale(renderer_, 1, 1);
+  Image img;
+  bool ok = read_target(renderer_, target_w_, target_h_, img);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  for (size_t i = 3; i < img.rgba.size(); i += 4) img.rgba[i] = 255;
+  return ok && save_image_png(img, path);
+}
+
+void WindowBackend::end_frame() {
+  if (auto* sim = dynamic_cast<SimAudio*>(audio_.get())) sim->advance();
+  // 30 frames a second, no catching up: a slow frame just makes the game slower.
+  const Uint64 freq = SDL_GetPerformanceFrequency();
+  const Uint64 step = freq / 30;
+  Uint64 now = SDL_GetPerformanceCounter();
+  if (next_frame_ == 0 || now > next_frame_ + step) next_frame_ = now;
+  next_frame_ += step;
+  while ((now = SDL_GetPerformanceCounter()) < next_frame_) {
+    Uint64 left_ms = (next_frame_ - now) * 1000 / freq;
+    SDL_Delay(left_ms > 1 ? static_cast<Uint32>(left_ms - 1) : 0);
+  }
+}
+
+}  // namespace rt::sdl

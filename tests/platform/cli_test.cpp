@@ -1,0 +1,136 @@
+// Runs the real binary headless, as outside checks and demos do.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "rt/engine.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+  int code = -1;
+  std::string out;  // stdout and stderr together
+};
+
+Result run(const std::string& args) {
+  std::string cmd = std::string(SCRAPDIVE_BINARY) + " " + args + " 2>&1";
+  Result r;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 4096> buf{};
+  size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+  int status = pclose(p);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+class Cli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device rd;
+    dir = fs::temp_directory_path() / ("scrapdive-cli-" + std::to_string(rd()));
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::string base() const { return "--headless --save-dir " + dir.string() + " --seed 3"; }
+  fs::path dir;
+};
+
+TEST_F(Cli, ScreenshotAndDump) {
+  fs::path png = dir / "f.png", dump = dir / "d.json";
+  Result r = run(base() + " --frames 60 --screenshot 30:" + png.string() + " --dump " + dump.string());
+  ASSERT_EQ(r.code, 0) << r.out;
+
+  rt::Image img;
+  ASSERT_TRUE(rt::load_image(png, 0, 0, img));
+  EXPECT_EQ(img.w, 1280);
+  EXPECT_EQ(img.h, 720);
+  // The frame shows more than the background: count pixels far from the sky colour.
+  size_t differing = 0;
+  for (size_t i = 0; i + 3 < img.rgba.size(); i += 4) {
+    int d = std::abs(img.rgba[i] - 120) + std::abs(img.rgba[i + 1] - 190) + std::abs(img.rgba[i + 2] - 235);
+    if (d > 60) ++differing;
+  }
+  EXPECT_GT(differing, 2000u);
+
+  std::string j = slurp(dump);
+  for (const char* key : {"\"frame\": 60", "\"room_frame\": 60", "\"view\": {\"x\": 0, \"y\": 0, \"w\": 1280, \"h\": 720}",
+                          "\"globals\":", "\"instances\":", "\"demo_entity\": 1", "\"sounds_playing\":"})
+    EXPECT_NE(j.find(key), std::string::npos) << key << "\n" << j;
+}
+
+TEST_F(Cli, DisplaySizesTheView) {
+  fs::path dump = dir / "d.json";
+  Result r = run(base() + " --frames 2 --display 2340x1080 --dump " + dump.string());
+  ASSERT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(slurp(dump).find("\"w\": 1387, \"h\": 640"), std::string::npos);
+}
+
+TEST_F(Cli, ScriptedInputReachesTheGame) {
+  fs::path in = dir / "in.txt", png = dir / "f.png";
+  std::ofstream(in) << "# a tap and a held touch\n5 down 100 200\n5 up\n10 down 300 300\n12 move 310 300\n14 up\n";
+  Result r = run(base() + " --frames 20 --input " + in.string() + " --screenshot 19:" + png.string());
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_TRUE(fs::exists(png));
+}
+
+TEST_F(Cli, BadUsageIsOneLineAndExitCodeTwo) {
+  fs::path in = dir / "bad.txt";
+  std::ofstream(in) << "0 down 1 2\n3 jump 4 5\n";
+  struct Case {
+    std::string args;
+    std::string says;
+  } cases[] = {
+      {"--bogus", "unknown option"},
+      {"--headless", "--frames"},
+      {"--headless --frames 0", "--frames"},
+      {"--headless --frames x", "--frames"},
+      {"--headless --frames 5 --display 12x", "--display"},
+      {"--headless --frames 5 --lang swedish", "--lang"},
+      {"--headless --frames 5 --seed -1", "--seed"},
+      {"--headless --frames 5 --screenshot nope", "--screenshot"},
+      {"--headless --frames 5 --input " + in.string(), "line 2"},
+      {"--headless --frames 5 --input " + (dir / "missing.txt").string(), "cannot read"},
+      {"--frames", "needs a value"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    Result r = run(c.args + " --save-dir " + dir.string());
+    EXPECT_EQ(r.code, 2) << r.out;
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+  }
+}
+
+TEST_F(Cli, HelpListsEveryOption) {
+  Result r = run("--help");
+  EXPECT_EQ(r.code, 0);
+  for (const char* opt : {"--headless", "--frames", "--input", "--screenshot", "--dump", "--save-dir", "--display",
+                          "--lang", "--seed", "--data"})
+    EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
+}
+
+TEST_F(Cli, ScreenshotOfAFrameNeverReachedFails) {
+  Result r = run(base() + " --frames 3 --screenshot 10:" + (dir / "late.png").string());
+  EXPECT_NE(r.code, 0);
+  EXPECT_NE(r.out.find("never reached"), std::string::npos) << r.out;
+}
+
+}  // namespace
