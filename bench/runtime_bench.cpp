@@ -33,10 +33,12 @@ rt::Sprite box_sprite(const std::string& name, int w, int h) {
   return s;
 }
 
+double g_field = 1280;  // width of the benchmark's field
+
 struct rock : rt::Entity<rock> {
   static void declare(rt::TypeDecl<rock>& d) { d.name("rock"); }
   void on_step() override {
-    if (x < -50) x += 1400;
+    if (x < -50) x += g_field + 100;
   }
 };
 
@@ -45,7 +47,7 @@ struct hunter : rt::Entity<hunter> {
   static void declare(rt::TypeDecl<hunter>& d) { d.name("hunter").on_collision<rock>(&hunter::touch); }
   void touch(rock&) { ++hits; }
   void on_step() override {
-    if (x < -50) x += 1400;
+    if (x < -50) x += g_field + 100;
   }
 };
 
@@ -60,9 +62,13 @@ struct Scene {
   explicit Scene(int n) {
     rt::SpriteId sp = assets.add_sprite(box_sprite("box", 24, 24));
     rt::Room room;
-    room.place = [this, n, sp](rt::World& w) {
+    // The field grows with the count, so the density (and the contacts per
+    // instance) stays the same and the cost per instance can be compared.
+    double width = std::max(1280.0, n * 1000.0 / 720.0);
+    g_field = width;
+    room.place = [this, n, sp, width](rt::World& w) {
       for (int i = 0; i < n; ++i) {
-        double x = rng.random(1280), y = rng.random(720);
+        double x = rng.random(width), y = rng.random(720);
         rt::Instance& inst = (i % 10 == 0) ? static_cast<rt::Instance&>(w.create<hunter>(x, y))
                                            : static_cast<rt::Instance&>(w.create<rock>(x, y));
         inst.sprite = sp;
