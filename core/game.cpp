@@ -1,24 +1,49 @@
 #include "core/game.hpp"
 
-#include "core/demo.hpp"
+#include "core/game_start.hpp"
+#include "core/object.hpp"
+#include "core/sounds.hpp"
 
 namespace game {
 
+Game& game_of(const rt::World& w) { return *static_cast<Game*>(w.context()); }
+State& state_of(const rt::World& w) { return game_of(w).state(); }
+
 rt::Room Game::make_room(rt::Engine& engine) {
-  rt::Assets& a = engine.assets();
-  font_numbers = a.make_font(a.find_sprite("font_numbers"), 48, false, 3);
-  font_text = a.make_font(a.find_sprite("font_text"), 63, true, 1);
+  engine_ = &engine;
+  data_dir_ = engine.data_dir();
+  state_.save_dir = engine.save_dir();
   rt::Room room;
   room.background = {120, 190, 235};
+  // The one placed instance: the start-up entity.
   room.place = [this](rt::World& w) {
-    auto& d = w.create<demo_entity>(640, 360);
-    d.font_numbers = font_numbers;
-    d.font_text = font_text;
+    w.set_context(this);
+    w.create<game_start>(0, 0);
   };
+  // Room creation code: size the view, the viewport and the screen layer.
   room.creation_code = [](rt::World& w) { w.size_view_from_display(); };
   return room;
 }
 
-std::vector<rt::GlobalValue> Game::globals() const { return {}; }
+std::vector<rt::GlobalValue> Game::globals() const {
+  std::vector<rt::GlobalValue> out;
+  for_each_global(state_, [&](std::string_view name, std::variant<double, std::string> v) {
+    out.push_back({std::string(name), std::move(v)});
+  });
+  return out;
+}
+
+std::vector<rt::SoundInfo> Game::sound_table() const {
+  std::vector<rt::SoundInfo> out;
+  for (const SoundEntry& e : kSoundTable) {
+    rt::SoundInfo s;
+    s.number = e.number;
+    s.name = std::string(e.name);
+    s.file = "sound/" + std::string(e.name) + ".wav";
+    s.looped = e.looped;
+    out.push_back(std::move(s));
+  }
+  return out;
+}
 
 }  // namespace game

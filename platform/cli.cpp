@@ -256,11 +256,11 @@ int run_main(int argc, char** argv, const std::function<std::unique_ptr<Game>()>
   ec.save_dir = opt.save_dir;
 
   Engine engine(*backend, ec);
-  if (!engine.load_assets(error)) {
+  std::unique_ptr<Game> game = make_game();
+  if (!engine.load_assets(error, game->sound_table())) {
     std::cerr << "scrapdive: " << error << "\n";
     return 1;
   }
-  std::unique_ptr<Game> game = make_game();
   engine.start(*game);
   long run = 0;
   while (!opt.frames || run < *opt.frames) {

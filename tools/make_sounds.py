@@ -49,12 +49,32 @@ def write(name, samples):
         w.writeframes(b"".join(struct.pack("<h", max(-32767, min(32767, int(s * 32767)))) for s in samples))
 
 
+def sound_table():
+    """(number, name, looped) for every sound, read from the game's table."""
+    import re
+    header = os.path.join(os.path.dirname(__file__), "..", "core", "sounds.hpp")
+    rows = re.findall(r"X\((\d+), (\w+), (true|false)\)", open(header).read())
+    return [(int(n), name, loop == "true") for n, name, loop in rows]
+
+
+def placeholder(number, looped):
+    """A short tone of its own pitch per sound, until the real sound is made."""
+    f = 220 * 2 ** ((number % 24) / 12)
+    if looped:
+        # Whole cycles so the loop joins without a click.
+        seconds = round(f) / f
+        return sweep(seconds, f, f, 0.3, "triangle", 0, 0)
+    return sweep(0.25, f * 1.2, f, 0.4, "triangle", 0.003, 0.08)
+
+
 def main():
     random.seed(1)
+    made = {}
     # A short bright click with a little body under it.
-    click = [a + b for a, b in zip(sweep(0.09, 1800, 900, 0.45, "triangle", 0.001, 0.05),
-                                   sweep(0.09, 420, 300, 0.35, "sine", 0.001, 0.06))]
-    write("menu_click", click)
+    made["sound_menu_click"] = [a + b for a, b in zip(sweep(0.09, 1800, 900, 0.45, "triangle", 0.001, 0.05),
+                                                      sweep(0.09, 420, 300, 0.35, "sine", 0.001, 0.06))]
+    for number, name, looped in sound_table():
+        write(name, made.get(name) or placeholder(number, looped))
 
 
 if __name__ == "__main__":

@@ -70,11 +70,17 @@ Harness::~Harness() {
   }
 }
 
-bool Harness::load(std::string* error) {
+bool Harness::load(std::string* error, const std::vector<SoundInfo>& sounds) {
   std::string e;
-  bool ok = engine_->load_assets(e);
+  bool ok = engine_->load_assets(e, sounds);
   if (error) *error = e;
   return ok;
+}
+
+bool Harness::start(Game& game, std::string* error) {
+  if (!load(error, game.sound_table())) return false;
+  launch(game);
+  return true;
 }
 
 void Harness::launch(Game& game) { engine_->start(game); }

@@ -41,7 +41,9 @@ class Harness {
   ~Harness();
 
   // Loads the assets; the game then starts with launch().
-  bool load(std::string* error = nullptr);
+  bool load(std::string* error = nullptr, const std::vector<SoundInfo>& sounds = {});
+  // Loads the assets with the game's sound table and launches the game.
+  bool start(Game& game, std::string* error = nullptr);
   void launch(Game& game);
 
   // Input helpers apply to the next frame run and return its room frame.

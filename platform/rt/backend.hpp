@@ -18,8 +18,6 @@ class Backend : public Display {
   virtual Audio& audio() = 0;
   // Decodes every sound of the table and records its length in frames.
   virtual void load_sounds(Assets& assets) = 0;
-  // Two lower-case letters, or "" when unknown.
-  virtual std::string language() = 0;
   // Feeds the events that arrived before frame `frame` into the accumulator.
   // Returns false when the player closed the window.
   virtual bool pump(std::uint64_t frame, InputAccumulator& input) = 0;

@@ -9,15 +9,16 @@ Engine::Engine(Backend& backend, EngineConfig config)
 
 Engine::~Engine() = default;
 
-bool Engine::load_assets(std::string& error) {
+bool Engine::load_assets(std::string& error, const std::vector<SoundInfo>& sounds) {
   if (!load_asset_table(config_.data_dir, assets_, error)) return false;
+  for (const SoundInfo& s : sounds) assets_.add_sound(s);
   backend_.load_sounds(assets_);
   return true;
 }
 
 void Engine::start(Game& game) {
   game_ = &game;
-  world_ = std::make_unique<World>(assets_, backend_.audio(), rng_, services_, backend_, game.make_room(*this));
+  world_ = std::make_unique<World>(assets_, backend_.audio(), rng_, *services_, backend_, game.make_room(*this));
   world_->launch();
 }
 

@@ -27,6 +27,8 @@ class Game {
   virtual ~Game() = default;
   virtual Room make_room(Engine& engine) = 0;
   virtual std::vector<GlobalValue> globals() const { return {}; }
+  // Sounds by number that the game adds to the asset table before loading.
+  virtual std::vector<SoundInfo> sound_table() const { return {}; }
 };
 
 struct EngineConfig {
@@ -40,8 +42,11 @@ class Engine {
   Engine(Backend& backend, EngineConfig config);
   ~Engine();
 
-  // Loads "assets.ini" from the data directory; false with a message on failure.
-  bool load_assets(std::string& error);
+  // Loads "assets.ini" from the data directory and adds the game's sound
+  // table; false with a message on failure.
+  bool load_assets(std::string& error, const std::vector<SoundInfo>& sounds = {});
+  // Replaces the built-in (unavailable) game services, before start().
+  void use_services(GameServices& s) { services_ = &s; }
   // Makes the world from the game's room and launches it.
   void start(Game& game);
   // Runs one frame: input, the frame loop, presenting, pacing. False once the
@@ -51,7 +56,7 @@ class Engine {
   World& world() { return *world_; }
   Assets& assets() { return assets_; }
   Random& rng() { return rng_; }
-  GameServices& services() { return services_; }
+  GameServices& services() { return *services_; }
   Backend& backend() { return backend_; }
   Game* game() { return game_; }
   const std::filesystem::path& data_dir() const { return config_.data_dir; }
@@ -66,7 +71,8 @@ class Engine {
   EngineConfig config_;
   Assets assets_;
   Random rng_;
-  GameServices services_;
+  GameServices offline_;
+  GameServices* services_ = &offline_;
   InputAccumulator input_;
   std::unique_ptr<World> world_;
   Game* game_ = nullptr;

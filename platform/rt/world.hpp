@@ -38,6 +38,8 @@ class Display {
   virtual ~Display() = default;
   virtual Size display_size() const = 0;
   virtual void set_view_size(int w, int h) = 0;
+  // The device language: two lower-case letters, or "" when unknown.
+  virtual std::string language() = 0;
 };
 
 enum class Phase { idle, create, begin_step, timers, touch, back, step, motion, collisions, end_step, draw,
@@ -158,6 +160,9 @@ class World {
   Display& display() { return display_; }
   const DrawList& draws() const { return draws_; }
   const Room& room() const { return room_; }
+  // The game's own state, set once by the game; the runtime never looks inside.
+  void set_context(void* c) { context_ = c; }
+  void* context() const { return context_; }
 
   // Applies the display sizing rule to the current display and resizes the
   // view, the viewport and the screen layer.
@@ -197,6 +202,7 @@ class World {
   Phase phase_ = Phase::idle;
   bool restart_asked_ = false, quit_asked_ = false, quit_ = false;
   bool dead_pending_ = false;
+  void* context_ = nullptr;
 };
 
 }  // namespace rt

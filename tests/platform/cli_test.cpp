@@ -62,25 +62,30 @@ TEST_F(Cli, ScreenshotAndDump) {
   ASSERT_TRUE(rt::load_image(png, 0, 0, img));
   EXPECT_EQ(img.w, 1280);
   EXPECT_EQ(img.h, 720);
-  // The frame shows more than the background: count pixels far from the sky colour.
-  size_t differing = 0;
-  for (size_t i = 0; i + 3 < img.rgba.size(); i += 4) {
-    int d = std::abs(img.rgba[i] - 120) + std::abs(img.rgba[i + 1] - 190) + std::abs(img.rgba[i + 2] - 235);
-    if (d > 60) ++differing;
-  }
-  EXPECT_GT(differing, 2000u);
 
   std::string j = slurp(dump);
   for (const char* key : {"\"frame\": 60", "\"room_frame\": 60", "\"view\": {\"x\": 0, \"y\": 0, \"w\": 1280, \"h\": 720}",
-                          "\"globals\":", "\"instances\":", "\"demo_entity\": 1", "\"sounds_playing\":"})
+                          "\"globals\": {", "\"mission_current\": 1", "\"language\": \"en\"", "\"instances\": {",
+                          "\"master\": 1", "\"sounds_playing\": ["})
     EXPECT_NE(j.find(key), std::string::npos) << key << "\n" << j;
+  EXPECT_TRUE(fs::exists(dir / "scores.ini"));
+  EXPECT_TRUE(fs::exists(dir / "achievements.ini"));
 }
 
 TEST_F(Cli, DisplaySizesTheView) {
-  fs::path dump = dir / "d.json";
-  Result r = run(base() + " --frames 2 --display 2340x1080 --dump " + dump.string());
-  ASSERT_EQ(r.code, 0) << r.out;
-  EXPECT_NE(slurp(dump).find("\"w\": 1387, \"h\": 640"), std::string::npos);
+  struct Case {
+    const char* display;
+    const char* view;
+  } cases[] = {{"1920x1080", "\"w\": 1280, \"h\": 720"}, {"2560x1600", "\"w\": 1280, \"h\": 800"},
+               {"1024x768", "\"w\": 1024, \"h\": 768"},  {"2340x1080", "\"w\": 1387, \"h\": 640"},
+               {"800x480", "\"w\": 1067, \"h\": 640"},   {"1280x800", "\"w\": 1280, \"h\": 800"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.display);
+    fs::path dump = dir / "d.json";
+    Result r = run(base() + " --frames 2 --display " + c.display + " --dump " + dump.string());
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(slurp(dump).find(c.view), std::string::npos) << slurp(dump).substr(0, 200);
+  }
 }
 
 TEST_F(Cli, ScriptedInputReachesTheGame) {
@@ -112,7 +117,7 @@ TEST_F(Cli, BadUsageIsOneLineAndExitCodeTwo) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
-    Result r = run(c.args + " --save-dir " + dir.string());
+    Result r = run("--save-dir " + dir.string() + " " + c.args);
     EXPECT_EQ(r.code, 2) << r.out;
     EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;

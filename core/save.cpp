@@ -1,0 +1,227 @@
+#include "core/save.hpp"
+
+#include <cmath>
+
+#include "rt/ini.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr double kMaxCount = 2147483647;
+
+bool whole(double v) { return std::isfinite(v) && std::floor(v) == v; }
+
+rt::IniFile open(const State& s, std::string_view file) { return rt::IniFile(s.save_dir / std::string(file)); }
+
+// A read with a default that no number in a file can take, so a missing or
+// damaged key can be told from a saved value.
+constexpr double kAbsent = -1e300;
+
+double read(const rt::IniFile& f, std::string_view section, std::string_view key) {
+  return f.read_number(section, key, kAbsent);
+}
+
+}  // namespace
+
+double check_mission(double v) { return whole(v) && v >= 1 && v <= 51 ? v : 1; }
+double check_level(double v) { return whole(v) && v >= 0 && v <= 3 ? v : 0; }
+double check_count(double v, double fallback) { return whole(v) && v >= 0 && v <= kMaxCount ? v : fallback; }
+double check_switch(double v, double fallback) { return v == 0 || v == 1 ? v : fallback; }
+double check_hint(double v) {
+  if (v == 3) return 2;  // state 3 lives in memory only: a relaunch resumes at 2
+  return v == 0 || v == 1 || v == 2 || v == 4 ? v : 0;
+}
+
+void load_settings(State& s) {
+  rt::IniFile f = open(s, kSettingsFile);
+  s.sound_toggle = check_switch(read(f, "sound", "sound_on"), 1);
+  s.music_toggle = check_switch(read(f, "sound", "music_on"), 1);
+  s.visa_tutorial = check_switch(read(f, "tutorial", "tutorial_on"), 1);
+  s.visa_hint_workshop = check_hint(f.read_number("tutorial", "hint_workshop_on", 0));
+  s.first_run = check_switch(read(f, "tutorial", "water_only_on"), 1);
+  s.afford_new_gadget = check_switch(read(f, "tutorial", "afford_new_gadget_on"), 0);
+  s.mission = check_mission(f.read_number("misc", "mission", 1));
+  // Any number is kept; only a whole 0..7 selects a colour scheme.
+  s.color_scheme = f.read_number("misc", "color_scheme", 0);
+  s.paintshop_attention = check_switch(read(f, "misc", "paintshop_attention"), 1);
+  s.displayed_aftermath = check_switch(read(f, "misc", "displayed_aftermath"), 0);
+}
+
+void load_scores(State& s) {
+  rt::IniFile f = open(s, kScoresFile);
+  s.score_last = check_count(f.read_number("scores", "score_last", 0), 0);
+  s.score_best = check_count(f.read_number("scores", "score_best", 0), 0);
+  s.score_current = check_count(f.read_number("scores", "score_current", 0), 0);
+  s.scrap_saved = check_count(f.read_number("scrap", "scrap_saved", 0), 0);
+  for (int i = 0; i < kTotals; ++i) {
+    const TotalInfo& t = kTotalTable[static_cast<size_t>(i)];
+    s.total[static_cast<size_t>(i)] = check_count(f.read_number(t.section, t.key, 0), 0);
+  }
+}
+
+void load_gadgets(State& s) {
+  rt::IniFile f = open(s, kGadgetsFile);
+  for (int i = 0; i < kGadgets; ++i)
+    s.gadget[static_cast<size_t>(i)] = check_level(f.read_number("gadgets", kGadgetTable[static_cast<size_t>(i)].key, 0));
+}
+
+void reload_gadgets(State& s) { load_gadgets(s); }
+
+void load_achievements(State& s) {
+  rt::IniFile f = open(s, kAchievementsFile);
+  for (int i = 0; i < kAchievements; ++i) {
+    std::string key = "achievement_" + std::string(kAchievementTable[static_cast<size_t>(i)].key);
+    s.achievement[static_cast<size_t>(i)] = check_switch(read(f, "achievements", key), 0);
+  }
+}
+
+void write_through(const State& s, std::string_view file, std::string_view section, std::string_view key,
+                   double value) {
+  rt::IniFile f = open(s, file);
+  f.write_number(section, key, value);
+  f.save();
+}
+
+void save_setting(State& s, double State::*var, std::string_view section, std::string_view key, double value) {
+  s.*var = value;
+  write_through(s, kSettingsFile, section, key, value);
+}
+
+void bank_checkpoint(State& s) {
+  s.score_current = s.score;
+  rt::IniFile f = open(s, kScoresFile);
+  f.write_number("scores", "score_current", s.score);
+  f.write_number("scrap", "scrap_saved", s.scrap_saved + s.score);
+  f.save();
+}
+
+namespace {
+// Writes a new bank and reads it back; a failed write keeps the sum in memory.
+void bank_sum(State& s, double sum) {
+  {
+    rt::IniFile f = open(s, kScoresFile);
+    f.write_number("scrap", "scrap_saved", sum);
+    if (!f.save()) {
+      s.scrap_saved = sum;
+      return;
+    }
+  }
+  rt::IniFile back = open(s, kScoresFile);
+  s.scrap_saved = check_count(back.read_number("scrap", "scrap_saved", sum), sum);
+}
+}  // namespace
+
+void bank_run(State& s) { bank_sum(s, s.scrap_saved + s.score); }
+void bank_bonus(State& s, double amount) { bank_sum(s, s.scrap_saved + amount); }
+
+void settle_scores_at_room_start(State& s) {
+  rt::IniFile f = open(s, kScoresFile);
+  if (s.score_current > s.score_best) {
+    s.score_best = s.score_current;
+    f.write_number("scores", "score_best", s.score_best);
+  }
+  s.score_last = s.score_current;
+  f.write_number("scores", "score_last", s.score_last);
+  // This re-read banks a run left through the pause menu; a missing or
+  // damaged value keeps the bank held in memory.
+  s.scrap_saved = check_count(f.read_number("scrap", "scrap_saved", s.scrap_saved), s.scrap_saved);
+  f.save();
+}
+
+double next_price(const State& s, int g) {
+  if (g < 0 || g >= kGadgets) return 0;
+  int level = static_cast<int>(s.gadget[static_cast<size_t>(g)]);
+  if (level < 0 || level > 2) return 0;
+  return s.gadget_pris[static_cast<size_t>(g)][static_cast<size_t>(level)];
+}
+
+double affords_next_level(const State& s) {
+  for (int g = 0; g < kGadgets; ++g) {
+    double level = s.gadget[static_cast<size_t>(g)];
+    if (level >= 0 && level <= 2 && s.scrap_saved >= next_price(s, g)) return 1;
+  }
+  return 0;
+}
+
+bool purchase(State& s, int g) {
+  if (g < 0 || g >= kGadgets) return false;
+  double level = s.gadget[static_cast<size_t>(g)];
+  if (level < 0 || level > 2) return false;
+  double price = next_price(s, g);
+  if (s.scrap_saved < price) return false;
+  s.gadget[static_cast<size_t>(g)] = level + 1;
+  write_through(s, kGadgetsFile, "gadgets", kGadgetTable[static_cast<size_t>(g)].key, level + 1);
+  s.scrap_saved -= price;
+  write_through(s, kScoresFile, "scrap", "scrap_saved", s.scrap_saved);
+  return true;
+}
+
+void save_totals(const State& s) {
+  rt::IniFile f = open(s, kScoresFile);
+  for (int i = 0; i < kTotals; ++i) {
+    const TotalInfo& t = kTotalTable[static_cast<size_t>(i)];
+    f.write_number(t.section, t.key, s.total[static_cast<size_t>(i)]);
+  }
+  f.save();
+}
+
+void save_achievements(const State& s) {
+  rt::IniFile f = open(s, kAchievementsFile);
+  for (int i = 0; i < kAchievements; ++i)
+    f.write_number("achievements", "achievement_" + std::string(kAchievementTable[static_cast<size_t>(i)].key),
+                   s.achievement[static_cast<size_t>(i)]);
+  f.save();
+}
+
+void delete_progress(State& s) {
+  {
+    rt::IniFile f = open(s, kScoresFile);
+    s.score_current = s.score_last = s.score_best = s.scrap_saved = 0;
+    f.write_number("scores", "score_current", 0);
+    f.write_number("scores", "score_last", 0);
+    f.write_number("scores", "score_best", 0);
+    f.write_number("scrap", "scrap_saved", 0);
+    f.save();
+  }
+  {
+    rt::IniFile f = open(s, kSettingsFile);
+    struct Key {
+      double State::*var;
+      const char* section;
+      const char* key;
+      double value;
+    };
+    for (const Key& k : {Key{&State::sound_toggle, "sound", "sound_on", 1}, Key{&State::music_toggle, "sound", "music_on", 1},
+                         Key{&State::visa_tutorial, "tutorial", "tutorial_on", 1},
+                         Key{&State::visa_hint_workshop, "tutorial", "hint_workshop_on", 0},
+                         Key{&State::first_run, "tutorial", "water_only_on", 1},
+                         Key{&State::afford_new_gadget, "tutorial", "afford_new_gadget_on", 0},
+                         Key{&State::mission, "misc", "mission", 1},
+                         Key{&State::paintshop_attention, "misc", "paintshop_attention", 1},
+                         Key{&State::displayed_aftermath, "misc", "displayed_aftermath", 0}}) {
+      s.*k.var = k.value;
+      f.write_number(k.section, k.key, k.value);
+    }
+    f.save();
+  }
+  {
+    rt::IniFile f = open(s, kGadgetsFile);
+    for (int i = 0; i < kGadgets; ++i) {
+      s.gadget[static_cast<size_t>(i)] = 0;
+      f.write_number("gadgets", kGadgetTable[static_cast<size_t>(i)].key, 0);
+    }
+    f.save();
+  }
+  if (s.offline()) {
+    s.achievement.fill(0);
+    save_achievements(s);
+    s.total.fill(0);
+    save_totals(s);
+  }
+  s.score = 0;
+  s.mission_current = 1;
+  s.new_game = 1;
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+// The achievement controller: the unlock check, the progress sync and the
+// progress refresh over the twelve achievements.
+#pragma once
+
+#include <string>
+
+#include "core/object.hpp"
+
+namespace game {
+
+// Game-services identifiers (configuration): on iOS the application's
+// reverse-domain identifier followed by ".achievement" and the list place;
+// on Android the identifiers the service issued.
+inline constexpr const char* kServicesAppId = "com.scrapdive.game";
+std::string ios_achievement_id(int place);
+std::string android_achievement_id(int index);
+
+// The whole-number percentage of an achievement for a counter value: the
+// counter times the factor, rounded (halves away from zero), at most 100.
+double achievement_percent(int index, double counter);
+
+class achievement_controller final : public object<achievement_controller> {
+ public:
+  static void declare(rt::TypeDecl<achievement_controller>& d) { d.name("achievement_controller"); }
+  void on_create() override;
+  void on_timer(int k) override;
+  // 0: unlock check; 1: progress sync (destroys the controller); 2: progress refresh.
+  void on_user_event(int n) override;
+
+ private:
+  void unlock_check();
+  void progress_sync();
+  void progress_refresh();
+};
+
+}  // namespace game

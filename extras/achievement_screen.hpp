@@ -1,0 +1,28 @@
+// The achievement popup: one notice at a time at the top of the screen, for
+// 90 frames, earlier achievements of the table first.
+#pragma once
+
+#include <array>
+
+#include "core/object.hpp"
+
+namespace game {
+
+class achievement_screen final : public object<achievement_screen> {
+ public:
+  static void declare(rt::TypeDecl<achievement_screen>& d) { d.name("achievement_screen"); }
+  void on_create() override;
+  void on_step() override;
+  void on_timer(int k) override;
+  void on_draw_screen(rt::Draw& d) override;
+
+  // Request and shown flags, per achievement in table order
+  // (visa_achievement_ufo_hunter ..., visat_achievement_ufo_hunter ...).
+  std::array<double, kAchievements> visa_achievement{};
+  std::array<double, kAchievements> visat_achievement{};
+
+  // The achievement whose notice is on screen, or -1.
+  int showing() const;
+};
+
+}  // namespace game
