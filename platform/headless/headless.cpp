@@ -53,12 +53,18 @@ void HeadlessBackend::load_sounds(Assets& assets) {
 
 bool HeadlessBackend::pump(std::uint64_t frame, InputAccumulator& input) {
   audio_.set_frame(frame);
+  // A touch that goes down outside the view is dropped, as in the window's
+  // letterbox bars.
+  auto feed = [&](const InputEvent& e) {
+    if (e.kind == InputKind::down && !(e.x >= 0 && e.x < view_.w && e.y >= 0 && e.y < view_.h)) return;
+    input.push(e);
+  };
   while (next_script_ < cfg_.script.size() &&
          static_cast<std::uint64_t>(cfg_.script[next_script_].frame) <= frame) {
-    input.push(cfg_.script[next_script_].event);
+    feed(cfg_.script[next_script_].event);
     ++next_script_;
   }
-  for (const InputEvent& e : queued_) input.push(e);
+  for (const InputEvent& e : queued_) feed(e);
   queued_.clear();
   return true;
 }
