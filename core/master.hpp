@@ -1,23 +1,34 @@
-// The run controller.
-//
-// STAND-IN: this keeps only what the room start needs (it stands at
-// (192, 520) with the fields other entities read). The run controller with
-// its start scene, menus and take-off replaces it.
+// The run controller: at the quay it is the machine itself, bobbing at the
+// home base. It builds the start scene, chooses the first screen (reward
+// panel, game-completed plate or main menu), drives the take-off and derives
+// the six layer speeds from the scroll factor every frame.
 #pragma once
 
+#include "core/depth.hpp"
 #include "core/object.hpp"
 
 namespace game {
 
 class master final : public object<master> {
  public:
-  static void declare(rt::TypeDecl<master>& d) { d.name("master"); }
-  void on_create() override { pausable = false; }
+  static void declare(rt::TypeDecl<master>& d) { d.name("master").z(depth::master); }
+  void on_create() override;
+  void on_step() override;
+  void on_timer(int k) override;
+  // 0: a new main-menu builder.
+  void on_user_event(int n) override;
 
-  double start = 0;
-  double hide_pause = 0;
-  double result_screen_active = 0;
+  double start = 0;    // 0 idle, 1 driving along the quay, 2 lifting off, 3 levelling out
+  double driving = 0;  // 0 before the drive, 1 for its first step, then 2
+  double lifting = 0;  // 1 from lift-off until the step of the same frame, then 2
+  double snurr = 0;    // bob: 0 sinking, 1 rising
   double klara_bossen = 0;
+  double prev_city = 0, prev_city_bg = 0;
+  double result_screen_active = 1;
+  double hide_pause = 0;
 };
+
+// The layer speeds for a scroll factor m.
+void set_layer_speeds(State& s);
 
 }  // namespace game

@@ -97,6 +97,15 @@ void for_each_global(const State& s, const GlobalFn& f) {
   f("music_volume", s.music_volume);
   for (size_t i = 0; i < kMissionNames.size(); ++i)
     f("mission_" + std::string(kMissionNames[i]), s.mission_numbers[i]);
+  f("hastighet", s.hastighet);
+  f("meny_hastighet", s.meny_hastighet);
+  f("hastighet2", s.hastighet2);
+  f("hastighet3", s.hastighet3);
+  f("hastighet4", s.hastighet4);
+  f("hastighet5", s.hastighet5);
+  f("hastighet6", s.hastighet6);
+  f("hastighet7", s.hastighet7);
+  f("pause", s.pause);
   f("score", s.score);
   f("score_new_best", s.score_new_best);
   f("mission_current", s.mission_current);

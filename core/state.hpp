@@ -127,6 +127,12 @@ struct State {
   std::array<double, 51> mission_numbers{};  // mission_ufohunt ... mission_eternity
   double score = 0, score_new_best = 0, mission_current = 1;
 
+  // The run's pace and scrolling: the game pace, the scroll factor and the
+  // six layer speeds derived from it every frame.
+  double hastighet = 1, meny_hastighet = 0.2;
+  double hastighet2 = 0, hastighet3 = 0, hastighet4 = 0, hastighet5 = 0, hastighet6 = 0, hastighet7 = 0;
+  double pause = 0;
+
   // Set at launch.
   rt::FontId font_numbers = rt::kNoFont, font_text = rt::kNoFont;
   double since_air = 0, since_water = 1, since_dirt = 1;

@@ -145,6 +145,7 @@ class World {
 
   // --- services ---
   View& view() { return view_; }
+  const View& view() const { return view_; }
   const InputFrame& input() const { return input_; }
   bool touch_held() const { return input_.held; }
   bool touch_pressed() const { return input_.pressed; }

@@ -49,7 +49,7 @@ TEST(Launch, FirstLaunchWithNoFiles) {
   // The room start leaves the run controller and nothing of its own.
   EXPECT_EQ(l.w().count<master>(), 1);
   EXPECT_EQ(l.w().first<master>()->x, 192);
-  EXPECT_EQ(l.w().first<master>()->y, 520);
+  EXPECT_NEAR(l.w().first<master>()->y, 520, 0.5) << "created at 520, already bobbing";
   EXPECT_EQ(l.w().count<game_start>(), 0);
   EXPECT_EQ(l.w().count<achievement_controller>(), 0);
   EXPECT_EQ(l.w().count<achievement_screen>(), 0);

@@ -1,0 +1,65 @@
+// The drawing order: one depth per entity type, higher drawn in front. This
+// is the one place that decides what is drawn over what; instances of equal
+// depth are drawn in creation order. The screen layer is always drawn over
+// the world.
+#pragma once
+
+namespace game::depth {
+
+// The world behind the machine, far to near.
+inline constexpr int city_bg_start_generator = -900;
+inline constexpr int city_bg_generator = -900;
+inline constexpr int cloud1 = -850;
+inline constexpr int cloud2 = -840;
+inline constexpr int cloud3 = -830;
+inline constexpr int city_start_generator = -800;
+inline constexpr int city_generator = -800;
+inline constexpr int bg_generator = -790;
+inline constexpr int dirt_tile = -700;
+inline constexpr int dirt1 = -690;
+inline constexpr int dirt2 = -680;
+inline constexpr int dirt3 = -670;
+inline constexpr int dirt4 = -660;
+inline constexpr int water_4 = -600;
+inline constexpr int water_3 = -590;
+inline constexpr int water_2 = -580;
+inline constexpr int water_1 = -570;
+inline constexpr int kajkant = -560;
+inline constexpr int base_propeller = -520;
+inline constexpr int base_5 = -510;
+inline constexpr int base_4 = -505;
+inline constexpr int base_magnet = -500;
+inline constexpr int base_3 = -495;
+inline constexpr int base_2 = -490;
+inline constexpr int steam = -480;
+
+// The machine and what is drawn over it.
+inline constexpr int master = 0;
+inline constexpr int player = 0;
+inline constexpr int machine_animation = 10;
+inline constexpr int machine_propeller = 11;
+inline constexpr int base_1 = 20;  // the quay in front of the machine's hull
+inline constexpr int base_0 = 21;
+
+// The run's hazards and effects.
+inline constexpr int obsticle_spawner = 100;
+inline constexpr int view_and_hide = 100;
+
+// The mist stands over the scene.
+inline constexpr int mist = 400;
+
+// Menus: plate pieces under the panels that draw on them, buttons over both.
+inline constexpr int menu_plate = 500;
+inline constexpr int menu_panel = 510;
+inline constexpr int menu_button = 520;
+inline constexpr int menu_warning = 530;
+inline constexpr int menu_hint = 540;
+
+// Screen-layer notices over the menus.
+inline constexpr int logo_screen = 600;
+inline constexpr int achievement_screen = 700;
+
+// Entities that draw nothing.
+inline constexpr int invisible = 0;
+
+}  // namespace game::depth

@@ -1,0 +1,82 @@
+#include "core/menu_builders.hpp"
+
+#include "core/master.hpp"
+#include "core/save.hpp"
+#include "extras/logo_credits.hpp"
+#include "extras/workshop_hints.hpp"
+#include "menus/main_menu.hpp"
+#include "menus/menu_button.hpp"
+#include "menus/menu_button_upgrade.hpp"
+#include "menus/run_end_buttons.hpp"
+#include "missions/menu_mission_reward.hpp"
+
+namespace game {
+
+void master_menuspawner::on_create() {
+  pausable = false;
+  timers.set(0, 1);
+}
+
+void master_menuspawner::on_timer(int k) {
+  if (k != 0) return;
+  rt::World& w = world();
+  State& s = g();
+  if (s.autostart == 1) {
+    // A replay: the take-off starts 15 frames later without a menu.
+    w.set_timer_all<master>(4, 15);
+    w.set_timer_all<master>(5, 1);
+    return;
+  }
+  if (s.new_game == 1) {
+    w.set_timer_all<master>(10, 90);  // the logo, then the first main menu
+    destroy();
+    return;
+  }
+  // The workshop button recomputes and saves afford_new_gadget in its creation.
+  w.create<menu_button_upgrade>(vw(w) - 1, vh(w) - 70);
+  if (s.visa_hint_workshop == 1) {
+    w.create<menu_hint_workshop>(0, 0);
+    w.create<fake_menu_buttons>(0, 0);
+    return;
+  }
+  save_setting(s, &State::afford_new_gadget, "tutorial", "afford_new_gadget_on", affords_next_level(s));
+  bool none_bought = true;
+  for (double level : s.gadget) none_bought = none_bought && level == 0;
+  if (s.visa_hint_workshop == 3 && s.afford_new_gadget == 1 && none_bought) {
+    w.create<menu_hint_workshop2>(0, 0);
+    w.create<fake_menu_buttons>(0, 0);
+    return;
+  }
+  create_main_menu(w);
+  destroy();
+}
+
+void master_rewardspawner::on_create() {
+  pausable = false;
+  timers.set(0, 1);
+}
+
+void master_rewardspawner::on_timer(int k) {
+  if (k != 0) return;
+  rt::World& w = world();
+  State& s = g();
+  w.create<menu_mission_reward>(vw(w) / 2, vh(w) / 2 - 85);
+  w.create<menu_button_back_from_reward>(vw(w) - 102, vy(w) + vh(w) - 68);
+  bank_bonus(s, 25 + 25 * s.mission_current);
+  destroy();
+}
+
+void master_aftermathspawner::on_create() {
+  pausable = false;
+  timers.set(0, 1);
+}
+
+void master_aftermathspawner::on_timer(int k) {
+  if (k != 0) return;
+  rt::World& w = world();
+  w.create<klarat_spelet>(vw(w) / 2, vh(w) / 2 - 120);
+  w.create<menu_button_back_from_reward>(vw(w) - 102, vy(w) + vh(w) - 68);
+  destroy();
+}
+
+}  // namespace game

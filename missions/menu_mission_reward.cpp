@@ -1,0 +1,44 @@
+#include "missions/menu_mission_reward.hpp"
+
+#include "core/sounds.hpp"
+
+namespace game {
+
+namespace {
+std::string reward_stem(double mission) {
+  int n = static_cast<int>(mission);
+  return n >= 1 && n <= 50 ? std::string(kMissionNames[static_cast<size_t>(n - 1)]) : std::string("final");
+}
+}  // namespace
+
+void menu_mission_reward::on_create() {
+  pausable = false;
+  draw_on = 0;
+  timers.set(0, 15);
+}
+
+void menu_mission_reward::on_timer(int k) {
+  if (k != 0) return;
+  world().audio().play(snd::sound_menu_plate);
+  draw_on = 1;
+}
+
+double menu_mission_reward::get_reward() const { return 25 + 25 * g().mission_current; }
+
+void menu_mission_reward::on_draw(rt::Draw& d) {
+  if (draw_on != 1) return;
+  const State& s = g();
+  rt::Assets& a = world().assets();
+  d.sprite(a.find_sprite("menu_plate_head_sprite"), 0, x, y);
+  d.sprite(a.find_sprite("menu_plate_row1_sprite"), 0, x, y + 78);
+  d.sprite(a.find_sprite("menu_plate_row1_sprite"), 0, x, y + 148);
+  d.sprite(a.find_sprite("menu_plate_bottom_sprite"), 0, x, y + 218);
+  d.text(s.font_text, s.text("text_reward_successful"), x, y + 39, rt::HAlign::center, rt::VAlign::middle, 0.85);
+  std::string stem = reward_stem(s.mission_current);
+  d.text(s.font_text, s.text("text_reward_" + stem + "1"), x - 100, y + 88, rt::HAlign::left, rt::VAlign::top, 0.5);
+  d.text(s.font_text, s.text("text_reward_" + stem + "2"), x - 100, y + 116, rt::HAlign::left, rt::VAlign::top, 0.5);
+  d.text(s.font_text, s.text("text_reward_bonus"), x - 100, y + 183, rt::HAlign::left, rt::VAlign::middle, 1);
+  d.number(s.font_numbers, get_reward(), x + 226, y + 183, rt::HAlign::right, rt::VAlign::middle, 0.75);
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+// The mission reward panels.
+//
+// STAND-IN: the panel stays hidden for 15 frames, then plays the plate
+// sound and shows the mission's reward texts and bonus on a plain plate;
+// the mission pictures and the boss panel come with the reward panels.
+#pragma once
+
+#include "core/depth.hpp"
+#include "core/object.hpp"
+
+namespace game {
+
+class menu_mission_reward final : public object<menu_mission_reward> {
+ public:
+  static void declare(rt::TypeDecl<menu_mission_reward>& d) { d.name("menu_mission_reward").z(depth::menu_panel); }
+  void on_create() override;
+  void on_timer(int k) override;
+  void on_draw(rt::Draw& d) override;
+  double draw_on = 0;
+  // The amount drawn: 25 + 25 x the mission number of mission_current.
+  double get_reward() const;
+};
+
+}  // namespace game
