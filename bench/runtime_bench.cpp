@@ -11,6 +11,7 @@ namespace {
 struct FixedDisplay : rt::Display {
   rt::Size display_size() const override { return {1280, 720}; }
   void set_view_size(int, int) override {}
+  std::string language() override { return "en"; }
 };
 
 rt::Sprite box_sprite(const std::string& name, int w, int h) {
