@@ -7,6 +7,21 @@
 namespace game {
 
 Game& game_of(const rt::World& w) { return *static_cast<Game*>(w.context()); }
+
+void freeze(rt::Instance& inst, pause_fields& p) {
+  p.prev_image_speed = inst.image_speed;
+  p.prev_vspeed = inst.vspeed;
+  p.prev_hspeed = inst.hspeed;
+  p.prev_gravity = inst.gravity;
+  inst.image_speed = inst.vspeed = inst.hspeed = inst.gravity = 0;
+}
+
+void restore(rt::Instance& inst, pause_fields& p) {
+  inst.image_speed = p.prev_image_speed;
+  inst.vspeed = p.prev_vspeed;
+  inst.hspeed = p.prev_hspeed;
+  inst.gravity = p.prev_gravity;
+}
 State& state_of(const rt::World& w) { return game_of(w).state(); }
 
 rt::Room Game::make_room(rt::Engine& engine) {

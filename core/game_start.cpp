@@ -2,6 +2,7 @@
 
 #include "core/game.hpp"
 #include "core/master.hpp"
+#include "core/music_controller.hpp"
 #include "core/save.hpp"
 #include "core/skins.hpp"
 #include "core/volume_presets.hpp"
@@ -52,6 +53,10 @@ void game_start::on_game_start() {
   }
   s.autostart = 0;
   s.new_game = 1;
+  // The music switch holds from the first frame: no song is ever heard at
+  // full volume with music off.
+  s.music_volume = 0.6;
+  apply_music_switch(world());
   apply_color_scheme(world(), s.color_scheme);
   set_machine_masks(world());
 }

@@ -1,8 +1,7 @@
-// The pause button.
-//
-// STAND-IN: it stands where the run start puts it, shows the pause sprite
-// and keeps the fields other entities set on it (timer 1 as the pause
-// request, pause_mission_completed). The pause protocol and menu replace it.
+// The pause button and the owner of the pause protocol: it sets `pause`,
+// freezes and restores every pausable instance, holds their timers while
+// paused, builds the pause menu (or the mission-completed panel) and banks
+// the run's scrap each time that menu opens.
 #pragma once
 
 #include "core/depth.hpp"
@@ -13,11 +12,29 @@ namespace game {
 class menu_button_pause final : public object<menu_button_pause> {
  public:
   static void declare(rt::TypeDecl<menu_button_pause>& d) { d.name("menu_button_pause").z(depth::menu_button); }
-  void on_create() override {
-    pausable = false;
-    sprite = world().assets().find_sprite("menu_button_pause_sprite");
-  }
+  void on_create() override;
+  void on_begin_step() override;
+  void on_timer(int k) override;
+  void on_touch_press() override;
+  void on_back_key() override;
+  void on_step() override;
+  // 0: build the pause menu.
+  void on_user_event(int n) override;
+
+  double pause_click = 0;
   double pause_mission_completed = 0;
+  // 1 while timer 1 holds the completion protocol's request.
+  double completion_request = 0;
+  // 1 while a leave-run action (exit, replay) waits: presses are ignored.
+  double leaving = 0;
+
+ private:
+  void press();
+  void resume_menus();  // removes what the resume removes
+  bool paused_menu_open() const;
 };
+
+// Every type of the pause menu's set, as the resume removes it.
+void remove_pause_menu(rt::World& w);
 
 }  // namespace game

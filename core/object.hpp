@@ -13,16 +13,31 @@ class Game;
 Game& game_of(const rt::World& w);
 State& state_of(const rt::World& w);
 
-template <class T>
-class object : public rt::Entity<T> {
- public:
-  // Pause participation: a pausable instance has its motion, animation and
-  // timers held while the game is paused.
-  bool pausable = true;
+// Pause participation. A pausable instance has its motion and animation
+// speed saved and zeroed while the game is paused, and its timers held; a
+// type that does not set it takes no part.
+struct pause_fields {
+  virtual ~pause_fields() = default;
+  bool pausable = false;
   double prev_image_speed = 0, prev_vspeed = 0, prev_hspeed = 0, prev_gravity = 0;
+};
 
+// Saves an instance's motion and animation speed into its pause fields and
+// zeroes them; restore puts them back.
+void freeze(rt::Instance& inst, pause_fields& p);
+void restore(rt::Instance& inst, pause_fields& p);
+
+template <class T>
+class object : public rt::Entity<T>, public pause_fields {
+ public:
   State& g() const { return state_of(this->world()); }
   Game& game() const { return game_of(this->world()); }
+
+  // A pausable instance made while the game is paused is frozen at once,
+  // keeping the motion it was created with for the resume.
+  void on_after_create() override {
+    if (pausable && g().pause == 1) freeze(*this, *this);
+  }
 };
 
 }  // namespace game

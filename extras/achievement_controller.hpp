@@ -13,6 +13,9 @@ namespace game {
 // on Android the identifiers the service issued.
 inline constexpr const char* kServicesAppId = "com.scrapdive.game";
 std::string ios_achievement_id(int place);
+// The leaderboard of run scores on each service.
+inline constexpr const char* kLeaderboardIos = "com.scrapdive.game.leaderboard1";
+inline constexpr const char* kLeaderboardAndroid = "leaderboard_run_scores";
 std::string android_achievement_id(int index);
 
 // The whole-number percentage of an achievement for a counter value: the

@@ -1,20 +1,95 @@
 #include "menus/run_end_buttons.hpp"
 
 #include "core/master.hpp"
+#include "core/menu_button_pause.hpp"
 #include "core/sounds.hpp"
 #include "extras/achievement_menu_screen.hpp"
 #include "extras/logo_credits.hpp"
 #include "extras/result_plates.hpp"
 #include "menus/menu_button_upgrade.hpp"
 #include "menus/screen_buttons.hpp"
+#include "menus/switches.hpp"
 #include "missions/menu_mission_reward.hpp"
+#include "missions/mission_completed.hpp"
 
 namespace game {
 
+int menu_button_replay::press_sound() const { return snd::sound_menu_start; }
+int menu_button_replay_small::press_sound() const { return snd::sound_menu_start; }
+int menu_button_exit::press_sound() const { return snd::sound_menu_back; }
 int menu_button_back_from_reward::press_sound() const { return snd::sound_menu_back; }
 int menu_button_back_to_highscore::press_sound() const { return snd::sound_menu_back; }
 int menu_button_back_to_results::press_sound() const { return snd::sound_menu_back; }
+int menu_button_to_credits::press_sound() const { return snd::sound_menu_back; }
 int menu_button_exit_from_credits::press_sound() const { return snd::sound_menu_back; }
+
+namespace {
+
+// A run is being left: the pause button no longer resumes it, and no other
+// button of the screen may act over the restart.
+void leaving_run(rt::World& w, const rt::Instance& self) {
+  w.each<menu_button_pause>([](menu_button_pause& b) { b.leaving = 1; });
+  auto stop = [&](rt::Instance& b) {
+    if (&b == &self) return;
+    b.timers.stop(0);
+    b.image_xscale = b.image_yscale = 1;
+  };
+  w.each<menu_button_exit>(stop);
+  w.each<menu_button_replay>(stop);
+  w.each<menu_button_replay_small>(stop);
+  w.each<menu_button_upgrade>(stop);
+}
+
+}  // namespace
+
+void create_result_set(rt::World& w) {
+  const State& s = state_of(w);
+  w.create<menu_button_upgrade>(vw(w) - 1, vy(w) + vh(w) - 70);
+  w.create<menu_button_exit>(vw(w) - 102, vy(w) + vh(w) - 158);
+  bool services = s.game_setting_ios != 0 || s.game_setting_google_play != 0;
+  w.create<result_screen>(vw(w) / 2, vy(w) + vh(w) / 2 - (services ? 190 : 155));
+  if (s.mission == s.mission_current) w.create<menu_button_replay>(vw(w) - 70, vy(w) + 138);
+}
+
+void menu_button_replay::pressed() {
+  rt::World& w = world();
+  leave_run(w, false, g().score_current, g().score_current);
+  visible = false;
+  g().autostart = 1;
+  leaving_run(w, *this);
+}
+
+void menu_button_replay::act() { world().restart_room(); }
+
+void menu_button_replay_small::pressed() {
+  rt::World& w = world();
+  leave_run(w, true, g().score_current, g().score_current);
+  visible = false;
+  g().autostart = 1;
+  leaving_run(w, *this);
+}
+
+void menu_button_replay_small::act() { world().restart_room(); }
+
+void menu_button_exit::pressed() {
+  rt::World& w = world();
+  leave_run(w, true, g().score_current, g().score_current);
+  leaving_run(w, *this);
+}
+
+void menu_button_exit::act() { world().restart_room(); }
+
+void menu_button_back_from_reward::created() {
+  fungerande = 0;
+  visible = false;
+  timers.set(1, 15);
+}
+
+void menu_button_back_from_reward::other_timer(int k) {
+  if (k != 1) return;
+  fungerande = 1;
+  visible = true;
+}
 
 void menu_button_back_from_reward::act() {
   rt::World& w = world();
@@ -26,23 +101,41 @@ void menu_button_back_from_reward::act() {
 
 void menu_button_back_to_highscore::act() {
   rt::World& w = world();
+  State& s = g();
   w.destroy_all<achievement_menu_screen>();
   w.each<master>([](master& m) { m.hide_pause = 0; });
   const master* m = w.first<master>();
   if (!m || m->start == 0) {
-    w.create<highscore_screen>(vw(w) / 2, vh(w) / 2 - (g().use_gameservices == 1 ? 190 : 155));
-    w.create<menu_button_back_to_main>(vw(w) - 102, vh(w) - 158);
+    w.create<highscore_screen>(vw(w) / 2, vy(w) + vh(w) / 2 - 155);
+    w.create<menu_button_back_to_main>(vw(w) - 102, vy(w) + vh(w) - 158);
+    return;
   }
+  w.create<highscore_screen>(vw(w) / 2, vy(w) + vh(w) / 2 - 155);
+  if (s.mission == s.mission_current) w.create<menu_button_replay_small>(vw(w) - 102, vy(w) + 302);
+  w.create<menu_button_music>(vw(w) - 102, vy(w) + 482);
+  w.create<menu_button_sound>(vw(w) - 102, vy(w) + 392);
+  w.create<menu_button_exit>(vw(w) - 102, vy(w) + vh(w) - 68);
 }
 
 void menu_button_back_to_results::act() {
   rt::World& w = world();
   w.destroy_all<menu_upgrade>();
+  w.destroy_all<menu_plate_head>();
+  w.destroy_all<menu_plate_row2>();
+  w.destroy_all<menu_plate_bottom>();
+  w.destroy_all<achievement_menu_screen>();
   w.each<master>([](master& m) { m.result_screen_active = 1; });
+  create_result_set(w);
+}
+
+void menu_button_to_credits::act() {
+  rt::World& w = world();
+  w.create<end_credits_screen>(vw(w) / 2, vy(w) + vh(w) / 2 - 190);
+  w.destroy_all<menu_mission_reward_boss>();
 }
 
 void menu_button_exit_from_credits::act() {
-  for (int n = 2; n <= 9; ++n) world().audio().stop(n);
+  world().audio().stop(snd::music_end);
   world().restart_room();
 }
 

@@ -1,39 +1,79 @@
-// Buttons that lead back from the reward panels, the achievement list, the
-// workshop and the credits.
-//
-// STAND-INS: each keeps the place, the 15-frame wait and the action that
-// the menus rely on; the run-end buttons replace them.
+// The buttons that leave or replay a run, and the back buttons that return
+// from the screens reached from a run's end, a completed mission and the
+// final credits.
 #pragma once
 
 #include "menus/menu_button.hpp"
 
 namespace game {
 
-// Leaves the reward panel or the game-completed plate for the main menu.
-class menu_button_back_from_reward final : public menu_button<menu_button_back_from_reward> {
+// Replay on the result plate: hides itself, sets autostart and restarts the
+// room 2 frames later.
+class menu_button_replay final : public menu_button<menu_button_replay> {
  public:
-  static void declare(rt::TypeDecl<menu_button_back_from_reward>& d) {
-    d.name("menu_button_back_from_reward").z(depth::menu_button);
+  static void declare(rt::TypeDecl<menu_button_replay>& d) { d.name("menu_button_replay").z(depth::menu_button); }
+
+ protected:
+  std::string_view sprite_name() const override { return "menu_button_replay_sprite"; }
+  int press_sound() const override;
+  bool shrinks() const override { return false; }
+  bool restarts_room() const override { return true; }
+  void pressed() override;
+  void act() override;
+};
+
+// Replay in the pause menu: as the result plate's, and it stops the songs.
+class menu_button_replay_small final : public menu_button<menu_button_replay_small> {
+ public:
+  static void declare(rt::TypeDecl<menu_button_replay_small>& d) {
+    d.name("menu_button_replay_small").z(depth::menu_button);
   }
-  int age = 0;
-  void on_step() override { ++age; }
+
+ protected:
+  std::string_view sprite_name() const override { return "menu_button_replay_small_sprite"; }
+  int press_sound() const override;
+  bool shrinks() const override { return false; }
+  bool restarts_room() const override { return true; }
+  void pressed() override;
+  void act() override;
+};
+
+// Exit from the pause menu or the result plate: stops the songs at the press
+// and restarts the room 2 frames later. Answers the back key.
+class menu_button_exit final : public menu_button<menu_button_exit> {
+ public:
+  static void declare(rt::TypeDecl<menu_button_exit>& d) { d.name("menu_button_exit").z(depth::menu_button); }
 
  protected:
   std::string_view sprite_name() const override { return "menu_button_exit_sprite"; }
   int press_sound() const override;
   bool answers_back() const override { return true; }
-  bool accepts_press() const override { return age >= 15; }
-  void created() override { visible = false; }
+  bool restarts_room() const override { return true; }
+  void pressed() override;
   void act() override;
-  void other_timer(int) override {}
-
- public:
-  void on_end_step() override {
-    if (age >= 15) visible = true;
-  }
 };
 
-// Leaves the achievement list for the highscore plate.
+// Leaves the reward panel or the game-completed plate for the main menu;
+// hidden and deaf for its first 15 frames.
+class menu_button_back_from_reward final : public menu_button<menu_button_back_from_reward> {
+ public:
+  static void declare(rt::TypeDecl<menu_button_back_from_reward>& d) {
+    d.name("menu_button_back_from_reward").z(depth::menu_button);
+  }
+  double fungerande = 0;
+
+ protected:
+  std::string_view sprite_name() const override { return "menu_button_exit_sprite"; }
+  int press_sound() const override;
+  bool answers_back() const override { return true; }
+  bool accepts_press() const override { return fungerande == 1; }
+  void created() override;
+  void other_timer(int k) override;
+  void act() override;
+};
+
+// Leaves the achievement list for the highscore plate (the scores screen, or
+// the pause menu with it during a run).
 class menu_button_back_to_highscore final : public menu_button<menu_button_back_to_highscore> {
  public:
   static void declare(rt::TypeDecl<menu_button_back_to_highscore>& d) {
@@ -47,7 +87,7 @@ class menu_button_back_to_highscore final : public menu_button<menu_button_back_
   void act() override;
 };
 
-// Leaves the workshop for the result plate.
+// Leaves the workshop or the achievement list for the result plate.
 class menu_button_back_to_results final : public menu_button<menu_button_back_to_results> {
  public:
   static void declare(rt::TypeDecl<menu_button_back_to_results>& d) {
@@ -58,6 +98,19 @@ class menu_button_back_to_results final : public menu_button<menu_button_back_to
   std::string_view sprite_name() const override { return "menu_button_exit_sprite"; }
   int press_sound() const override;
   bool answers_back() const override { return true; }
+  void act() override;
+};
+
+// From the boss reward panel to the end credits.
+class menu_button_to_credits final : public menu_button<menu_button_to_credits> {
+ public:
+  static void declare(rt::TypeDecl<menu_button_to_credits>& d) {
+    d.name("menu_button_to_credits").z(depth::menu_button);
+  }
+
+ protected:
+  std::string_view sprite_name() const override { return "menu_button_play_small_sprite"; }
+  int press_sound() const override;
   void act() override;
 };
 
@@ -75,5 +128,10 @@ class menu_button_exit_from_credits final : public menu_button<menu_button_exit_
   bool restarts_room() const override { return true; }
   void act() override;
 };
+
+// Builds the result plate's set as the end of a run does when no workshop
+// hint is due: workshop plate, exit, the result plate and, while the run's
+// mission is open, replay.
+void create_result_set(rt::World& w);
 
 }  // namespace game

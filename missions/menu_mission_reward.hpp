@@ -21,4 +21,17 @@ class menu_mission_reward final : public object<menu_mission_reward> {
   double get_reward() const;
 };
 
+// The boss reward panel.
+//
+// STAND-IN: it exists where the boss's win puts it; its pictures, texts,
+// final song and the button to the credits come with the reward panels.
+class menu_mission_reward_boss final : public object<menu_mission_reward_boss> {
+ public:
+  static void declare(rt::TypeDecl<menu_mission_reward_boss>& d) {
+    d.name("menu_mission_reward_boss").z(depth::menu_panel);
+  }
+  void on_create() override { pausable = false; }
+  double draw_on = 0;
+};
+
 }  // namespace game

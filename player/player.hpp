@@ -2,7 +2,7 @@
 //
 // STAND-IN: created by the take-off at master's position, it makes the
 // run's camera and achievement controller and holds the fields every run
-// entity reads (dying 0, the auto-fire flags, the per-run counters). Its
+// entity reads (dying 0, the auto-fire flags), and starts the song rotation. Its
 // flight, hits and end of run replace it.
 #pragma once
 

@@ -158,7 +158,9 @@ TEST(Launch, RoomStartVolumesFollowTheSoundSwitch) {
     for (int n = 0; n < 69; ++n) {
       SCOPED_TRACE(n);
       double v = preset_volume(n);
-      if (toggle == 1) {
+      if (n >= 2 && n <= 8) {
+        EXPECT_EQ(a.volume(n), 0.6) << "the songs follow the music switch, not the sound switch";
+      } else if (toggle == 1) {
         EXPECT_EQ(a.volume(n), v >= 0 ? v : 1.0);
       } else {
         bool silenced = n == 0 || n == 1 || n == 10 || n == 11 || n >= 13;

@@ -187,7 +187,7 @@ TEST(Master, ReplayStartsTheTakeOffWithoutAMenu) {
   EXPECT_EQ(l.w().count<obsticle_spawner>(), 1);
   ASSERT_EQ(l.w().count<menu_button_pause>(), 1);
   EXPECT_EQ(l.w().first<menu_button_pause>()->x, l.w().view().w - 70);
-  EXPECT_EQ(l.w().first<menu_button_pause>()->y, 100);
+  EXPECT_EQ(l.w().first<menu_button_pause>()->y, 68) << "made at 100; its own step places it";
   EXPECT_EQ(l.w().count<menu_button_mission>(), 0);
   EXPECT_EQ(l.w().count<menu_button_upgrade>(), 0);
 }

@@ -1,0 +1,181 @@
+#include "core/menu_button_pause.hpp"
+
+#include "core/master.hpp"
+#include "core/save.hpp"
+#include "core/sounds.hpp"
+#include "core/volume_presets.hpp"
+#include "extras/result_plates.hpp"
+#include "menus/menu_button.hpp"
+#include "menus/run_end_buttons.hpp"
+#include "menus/screen_buttons.hpp"
+#include "menus/switches.hpp"
+#include "missions/menu_mission_description.hpp"
+#include "missions/mission_completed.hpp"
+#include "player/player.hpp"
+
+namespace game {
+
+void remove_pause_menu(rt::World& w) {
+  w.destroy_all<menu_button_replay_small>();
+  w.destroy_all<menu_button_sound>();
+  w.destroy_all<menu_button_music>();
+  w.destroy_all<menu_button_exit>();
+  w.destroy_all<highscore_screen>();
+  w.destroy_all<menu_mission_description>();
+  w.destroy_all<mission_completed>();
+  w.destroy_all<menu_plate_head>();
+  w.destroy_all<menu_plate_row1>();
+  w.destroy_all<menu_plate_bottom>();
+}
+
+namespace {
+
+bool boss_beaten(rt::World& w) { return w.value_of<master>(&master::klara_bossen, 0.0) >= 1; }
+
+bool run_in_progress(rt::World& w) {
+  const master* m = w.first<master>();
+  return m && !m->visible;
+}
+
+template <class F>
+void each_pausable(rt::World& w, F&& f) {
+  w.each_instance([&](rt::Instance& i) {
+    if (auto* p = dynamic_cast<pause_fields*>(&i); p && p->pausable) f(i, *p);
+  });
+}
+
+}  // namespace
+
+void menu_button_pause::on_create() {
+  pausable = false;
+  sprite = world().assets().find_sprite("menu_button_pause_sprite");
+}
+
+void menu_button_pause::press() {
+  rt::World& w = world();
+  // Nothing pauses once the boss is beaten, and nothing resumes a run whose
+  // leaving is already under way.
+  if (leaving == 1 || boss_beaten(w)) return;
+  image_xscale = image_yscale = 0.75;
+  w.audio().play(snd::sound_menu_click);
+  timers.set(0, 2);
+  completion_request = 0;
+  if (run_in_progress(w)) {
+    if (w.value_of<player>(&player::dying, 0.0) < 2) {
+      timers.set(1, 1);
+    } else {
+      w.each<player>([](player& p) { p.timers.set(6, 1); });  // the run ends in the next frame
+    }
+  } else {
+    timers.set(1, 1);
+  }
+}
+
+void menu_button_pause::on_touch_press() { press(); }
+
+void menu_button_pause::on_back_key() {
+  if (g().pause == 0) press();
+}
+
+void menu_button_pause::on_step() {
+  State& s = g();
+  rt::World& w = world();
+  if (s.ads == 1 && w.touch_released() && s.pause == 0 && w.touch_y() < vy(w) + 108 && leaving == 0 &&
+      !boss_beaten(w)) {
+    if (!run_in_progress(w) || w.value_of<player>(&player::dying, 0.0) < 2) timers.set(1, 1);
+  }
+  bool menu_open = sprite == w.assets().find_sprite("menu_button_play_sprite");
+  y = vy(w) + (s.ads == 1 ? 128 : (menu_open ? 138 : 68));
+  if (pause_mission_completed == 1 || w.value_of<master>(&master::hide_pause, 0.0) == 1) y = -200;
+}
+
+void menu_button_pause::resume_menus() {
+  rt::World& w = world();
+  remove_pause_menu(w);
+  sprite = w.assets().find_sprite("menu_button_pause_sprite");
+  if (g().sound_toggle == 1) w.create<sound_on_object>(0, 0);
+}
+
+void menu_button_pause::on_timer(int k) {
+  State& s = g();
+  rt::World& w = world();
+  if (k == 0) {
+    image_xscale = image_yscale = 1;
+    return;
+  }
+  if (k != 1) return;
+  bool completion = completion_request == 1;
+  completion_request = 0;
+  if (completion && s.pause == 1) {
+    // The goal was met just as the pause menu opened: the panel takes the
+    // menu's place and the game stays paused.
+    remove_pause_menu(w);
+    w.create<mission_completed>(vw(w) / 2, vy(w) + vh(w) / 2 - 85);
+    return;
+  }
+  pause_click = 1;
+  if (s.pause == 0) {
+    on_user_event(0);
+  } else {
+    pause_mission_completed = 0;
+    w.audio().play(snd::sound_menu_start);
+    resume_menus();
+  }
+}
+
+void menu_button_pause::on_begin_step() {
+  State& s = g();
+  rt::World& w = world();
+  bool suspended = w.suspended();
+  if (s.pause == 0 && (pause_click == 1 || suspended)) {
+    const player* p = w.first<player>();
+    if ((p && p->dying > 1) || boss_beaten(w)) {
+      // No pause over the mission plate, the result plate or the boss's win:
+      // a menu built in the frame before is taken away again.
+      if (pause_click == 1) {
+        pause_click = 0;
+        resume_menus();
+      }
+      return;
+    }
+    if (suspended) {
+      timers.set(1, -1);
+      completion_request = 0;
+      on_user_event(0);
+    }
+    pause_click = 0;
+    s.pause = 1;
+    each_pausable(w, [](rt::Instance& i, pause_fields& f) { freeze(i, f); });
+  } else if (s.pause == 1 && pause_click == 1) {
+    pause_click = 0;
+    s.pause = 0;
+    each_pausable(w, [](rt::Instance& i, pause_fields& f) { restore(i, f); });
+  }
+  if (s.pause == 1 || suspended) {
+    each_pausable(w, [](rt::Instance& i, pause_fields&) { i.timers.hold_running(); });
+  }
+}
+
+void menu_button_pause::on_user_event(int n) {
+  if (n != 0) return;
+  State& s = g();
+  rt::World& w = world();
+  sprite = w.assets().find_sprite("menu_button_play_sprite");
+  if (pause_mission_completed == 1) {
+    w.create<mission_completed>(vw(w) / 2, vy(w) + vh(w) / 2 - 85);
+  } else {
+    if (s.mission == s.mission_current) {
+      if (s.mission != mission_eternity) w.create<menu_mission_description>(vw(w) / 2, vy(w) + vh(w) / 2 - 85);
+      w.create<menu_button_replay_small>(vw(w) - 102, vy(w) + 302);
+    }
+    if (s.mission != s.mission_current || s.mission == mission_eternity)
+      w.create<highscore_screen>(vw(w) / 2, vy(w) + vh(w) / 2 - 155);
+    w.create<menu_button_music>(vw(w) - 102, vy(w) + 482);
+    w.create<menu_button_sound>(vw(w) - 102, vy(w) + 392);
+    w.create<menu_button_exit>(vw(w) - 102, vy(w) + vh(w) - 68);
+  }
+  if (s.sound_toggle == 1) w.create<sound_off_menu_object>(0, 0);
+  bank_checkpoint(s);
+}
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#include "core/music_controller.hpp"
+
+#include "core/sounds.hpp"
+
+namespace game {
+
+namespace {
+constexpr int kMissionAirwaves = 10;
+}
+
+void apply_music_switch(rt::World& w) {
+  const State& s = state_of(w);
+  for (int n = snd::music_1; n <= snd::music_7; ++n) w.audio().set_volume(n, s.music_toggle == 1 ? s.music_volume : 0);
+}
+
+void music_controller::on_create() {
+  pausable = false;
+  timers.set(0, 2);
+  timers.set(1, 3);
+}
+
+void music_controller::play_song(int n) {
+  State& s = g();
+  world().audio().play(snd::music_1 + n - 1);
+  s.prev_music2 = s.prev_music1;
+  s.prev_music1 = n;
+  timers.set(0, kSongFrames[static_cast<size_t>(n)]);
+}
+
+void music_controller::on_timer(int k) {
+  State& s = g();
+  if (k == 1) {
+    apply_music_switch(world());
+    return;
+  }
+  if (k != 0) return;
+  if (started == 1 && s.music_toggle == 1) s.total[total_song_ends] += 1;
+  started = 1;
+  if (mission_airwaves_played == 0 && s.mission_current == kMissionAirwaves) {
+    mission_airwaves_played = 1;
+    play_song(7);
+    return;
+  }
+  if (s.visa_tutorial == 1) {
+    play_song(1);
+    return;
+  }
+  rt::Random& r = world().rng();
+  long top = s.mission >= kMissionAirwaves ? 7 : 6;
+  auto draw = [&] { return static_cast<double>(1 + r.irandom(top - 1)); };
+  random_music = draw();
+  for (int i = 0; i < 5 && (random_music == s.prev_music1 || random_music == s.prev_music2); ++i) random_music = draw();
+  play_song(static_cast<int>(random_music));
+}
+
+}  // namespace game

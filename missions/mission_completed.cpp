@@ -1,0 +1,71 @@
+#include "missions/mission_completed.hpp"
+
+#include "core/music_controller.hpp"
+#include "core/sounds.hpp"
+#include "core/menu_button_pause.hpp"
+#include "extras/achievement_controller.hpp"
+#include "menus/screen_buttons.hpp"
+#include "rt/types.hpp"
+
+namespace game {
+
+void leave_run(rt::World& w, bool stop_music, double score_gamecenter, double score_services) {
+  State& s = state_of(w);
+  if (stop_music) {
+    for (int n = snd::music_1; n <= snd::music_7; ++n) w.audio().stop(n);
+    w.destroy_all<music_controller>();
+  }
+  rt::GameServices& gs = w.services();
+  if (s.use_gamecenter == 1 && score_gamecenter > 0 && gs.available()) gs.post_score(kLeaderboardIos, score_gamecenter);
+  if (s.use_gameservices == 1 && gs.available()) gs.post_score(kLeaderboardAndroid, score_services);
+  w.user_event<achievement_controller>(0);
+  w.user_event<achievement_controller>(1);
+}
+
+void mission_completed::on_create() {
+  pausable = false;
+  world().audio().play(snd::sound_menu_plate);
+  button1_scale = button2_scale = 1;
+  world().create<menu_plate_row1>(x, y + 78);
+  world().create<menu_plate_row1>(x, y + 148);
+  world().create<menu_plate_head>(x, y);
+  world().create<menu_plate_bottom>(x, y + 218);
+}
+
+void mission_completed::on_step() {
+  rt::World& w = world();
+  if (!w.touch_pressed()) return;
+  double tx = w.touch_x(), ty = w.touch_y();
+  if (!rt::inside_strict(tx, ty, x - 256, y + 78, x + 256, y + 218)) return;
+  w.audio().play(snd::sound_menu_back);
+  if (ty < y + 148) {
+    w.set_timer_all<menu_button_pause>(1, 2);  // Continue: resume 2 frames later
+    button1_scale = 0.75;
+  } else {
+    button2_scale = 0.75;
+    timers.set(0, 2);
+  }
+}
+
+void mission_completed::on_timer(int k) {
+  if (k != 0) return;
+  const State& s = g();
+  leave_run(world(), true, s.score_current, s.score);
+  world().restart_room();
+}
+
+void mission_completed::on_draw(rt::Draw& d) {
+  const State& s = g();
+  rt::Assets& a = world().assets();
+  rt::SpriteId icons = a.find_sprite("menu_mission_completed_sprite");
+  rt::SpriteId arrow = a.find_sprite("menu_button_arrow_sprite");
+  d.sprite(icons, 0, x - 220, y + 113);
+  d.sprite(icons, 1, x - 220, y + 183);
+  d.text(s.font_text, s.text("text_mission_completed"), x, y + 39, rt::HAlign::center, rt::VAlign::middle, 1);
+  d.text(s.font_text, s.text("text_mission_continue"), x - 180, y + 113, rt::HAlign::left, rt::VAlign::middle, 0.75);
+  d.text(s.font_text, s.text("text_mission_return"), x - 180, y + 183, rt::HAlign::left, rt::VAlign::middle, 0.75);
+  d.sprite(arrow, 0, x + 226, y + 113, button1_scale, button1_scale);
+  d.sprite(arrow, 0, x + 226, y + 183, button2_scale, button2_scale);
+}
+
+}  // namespace game
