@@ -612,6 +612,38 @@ def build_colon():
            "colon of the number font for pictograms and times; same height and line as font_numbers")
 
 
+def build_mission_completed_icons():
+    # The mission-completed panel's two row icons: fly on (frame 0) and
+    # return to the quay for the reward (frame 1), 60x60 each.
+    on = Svg()
+    disc = rrect_d(6, 6, 48, 48, 24)
+    on.fill(disc, YELLOW)
+    on.fill("M6 34 C10 48 22 54 30 54 C40 54 50 48 54 34 Z", YELLOW_SHADE)
+    on.ink(disc, 2.5)
+    tri = poly_d([(24, 18), (42, 30), (24, 42)], True)
+    on.shape(tri, WHITE, 2.5)
+    back = Svg()
+    plate = rrect_d(6, 6, 48, 48, 12)
+    back.fill(plate, SEA)
+    back.fill("M6 40 L54 40 L54 42 C54 48.6 48.6 54 42 54 L18 54 C11.4 54 6 48.6 6 42 Z", SEA_DEEP)
+    back.ink(plate, 2.5)
+    # a star over a little reward chest
+    chest = rrect_d(18, 30, 24, 14, 3)
+    back.shape(chest, WOOD, 2.5)
+    back.line([(18, 36), (42, 36)], INK, 2)
+    star = []
+    import math as _m
+    for k in range(10):
+        r = 9 if k % 2 == 0 else 4
+        a = _m.radians(-90 + k * 36)
+        star.append((30 + r * _m.cos(a), 19 + r * _m.sin(a)))
+    back.shape(poly_d(star, True), YELLOW_LIGHT, 2)
+    write_svg("menu_mission_completed.svg", 60, 60, [on, back],
+              "mission-completed panel icons: continue and return, 60x60 each.")
+    sprite("menu_mission_completed_sprite", "menu_mission_completed.svg", 2, 60, 60, 30, 30,
+           "mission-completed panel: frame 0 continue, frame 1 return for the reward")
+
+
 # ---------------------------------------------------------------- credits sign
 
 def build_sign():
@@ -940,6 +972,7 @@ def write_ini():
 def main():
     os.makedirs(ART, exist_ok=True)
     build_plate()
+    build_mission_completed_icons()
     build_arrow()
     build_keys()
     build_mission_icon()
