@@ -76,7 +76,9 @@ TEST(Master, LayerSpeedsTable) {
     EXPECT_EQ(s.hastighet5, c.h5);
     EXPECT_EQ(s.hastighet6, c.h6);
     EXPECT_EQ(s.hastighet7, c.h7);
-    if (c.m == 0) EXPECT_FALSE(std::signbit(s.hastighet7)) << "a standing world reads 0, not -0";
+    if (c.m == 0) {
+      EXPECT_FALSE(std::signbit(s.hastighet7)) << "a standing world reads 0, not -0";
+    }
   }
 }
 

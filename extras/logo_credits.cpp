@@ -1,0 +1,118 @@
+#include "extras/logo_credits.hpp"
+
+#include "core/sounds.hpp"
+#include "menus/menu_button.hpp"
+#include "menus/run_end_buttons.hpp"
+
+namespace game {
+
+namespace {
+
+void draw_credits(rt::Draw& d, const rt::Assets& a, const State& s, double x, double y) {
+  d.sprite(a.find_sprite("menu_plate_head_sprite"), 0, x, y);
+  rt::SpriteId row = a.find_sprite("menu_plate_row1_sprite");
+  for (int n = 0; n < 5; ++n) d.sprite(row, 0, x, y + 78 + 70 * n);
+  d.sprite(a.find_sprite("menu_plate_bottom_sprite"), 0, x, y + 428);
+
+  d.text(s.font_text, s.text("text_credits_head1"), x, y + 47, rt::HAlign::center, rt::VAlign::middle, 0.75);
+  d.text(s.font_text, s.text("text_credits_head2"), x, y + 114, rt::HAlign::center, rt::VAlign::middle, 1);
+  // Two lines in each of rows 2, 3 and 5; row 4 stays empty.
+  struct Pair {
+    double top;
+    const char* first;
+    const char* second;
+  };
+  for (const Pair& p : {Pair{y + 148, "text_credits_body1", "text_credits_body2"},
+                        Pair{y + 218, "text_credits_body3", "text_credits_body4"},
+                        Pair{y + 358, "text_credits_body5", "text_credits_body6"}}) {
+    d.text(s.font_text, s.text(p.first), x - 230, p.top + 9, rt::HAlign::left, rt::VAlign::top, 0.5);
+    d.text(s.font_text, s.text(p.second), x - 230, p.top + 35, rt::HAlign::left, rt::VAlign::top, 0.5);
+  }
+  // The author line, led by the little sign.
+  d.sprite(a.find_sprite("credits_sign_sprite"), 0, x - 50, y + 455, 0.7, 0.7);
+  d.text(s.font_text, kCreditsAuthorLine, x - 30, y + 455, rt::HAlign::left, rt::VAlign::middle, 0.4);
+}
+
+}  // namespace
+
+// ---- logo ----
+
+void logo_screen::on_create() {
+  pausable = false;
+  timers.set(0, 2);
+}
+
+void logo_screen::on_timer(int k) {
+  if (k == 0) world().audio().play(snd::sound_menu_plate);
+}
+
+void logo_screen::on_draw_screen(rt::Draw& d) {
+  rt::World& w = world();
+  d.sprite(w.assets().find_sprite("logo_sprite"), g().language == "sv" ? 1 : 0, vw(w) / 2, vh(w) / 2);
+}
+
+// ---- credits ----
+
+void credits_screen::on_create() {
+  pausable = false;
+  world().audio().play(snd::sound_menu_plate);
+}
+
+void credits_screen::on_draw(rt::Draw& d) { draw_credits(d, world().assets(), g(), x, y); }
+
+// ---- end credits ----
+
+void end_credits_screen::on_create() {
+  pausable = false;
+  draw_on = 0;
+  timers.set(0, 15);
+  timers.set(1, 60);
+}
+
+void end_credits_screen::on_timer(int k) {
+  rt::World& w = world();
+  if (k == 0) {
+    w.audio().play(snd::sound_menu_plate);
+    draw_on = 1;
+  } else if (k == 1) {
+    w.create<menu_button_exit_from_credits>(vw(w) - 102, vy(w) + vh(w) - 158);
+  }
+}
+
+void end_credits_screen::on_draw(rt::Draw& d) {
+  if (draw_on == 1) draw_credits(d, world().assets(), g(), x, y);
+}
+
+// ---- game completed ----
+
+void klarat_spelet::on_create() {
+  pausable = false;
+  draw_on = 0;
+  timers.set(4, 15);
+}
+
+void klarat_spelet::on_timer(int k) {
+  if (k != 4) return;
+  world().audio().play(snd::sound_menu_plate);
+  draw_on = 1;
+}
+
+void klarat_spelet::on_draw(rt::Draw& d) {
+  if (draw_on != 1) return;
+  const State& s = g();
+  const rt::Assets& a = world().assets();
+  rt::SpriteId row = a.find_sprite("menu_plate_row1_sprite");
+  d.sprite(row, 0, x, y + 78);
+  d.sprite(row, 0, x, y + 148);
+  d.sprite(a.find_sprite("menu_plate_head_sprite"), 0, x, y);
+  d.sprite(a.find_sprite("menu_plate_bottom_sprite"), 0, x, y + 218);
+  d.text(s.font_text, s.text("text_mission_aftermath_head"), x, y + 47, rt::HAlign::center, rt::VAlign::middle, 1);
+  d.text(s.font_text, s.text("text_mission_aftermath_body1"), x - 230, y + 87, rt::HAlign::left, rt::VAlign::top,
+         0.5);
+  d.text(s.font_text, s.text("text_mission_aftermath_body2"), x - 230, y + 113, rt::HAlign::left, rt::VAlign::top,
+         0.5);
+  d.text(s.font_text, s.text("text_mission_aftermath_foot"), x, y + 184, rt::HAlign::center, rt::VAlign::middle,
+         0.75);
+}
+
+}  // namespace game

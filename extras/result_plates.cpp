@@ -1,0 +1,232 @@
+#include "extras/result_plates.hpp"
+
+#include "core/master.hpp"
+#include "core/sounds.hpp"
+#include "extras/achievement_menu_screen.hpp"
+#include "menus/menu_button.hpp"
+#include "menus/menu_button_upgrade.hpp"
+#include "menus/run_end_buttons.hpp"
+#include "menus/screen_buttons.hpp"
+#include "menus/switches.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr double kHead = 78, kRow = 70;
+
+bool services_on(const State& s) { return s.use_gamecenter == 1 || s.use_gameservices == 1; }
+
+// Top of row n (from 1) of a plate whose head piece starts at y.
+double row_top(double y, int n) { return y + kHead + kRow * (n - 1); }
+
+// One plate: the head, `rows` plain rows and the bottom piece.
+void draw_plate(rt::Draw& d, const rt::Assets& a, double x, double y, int rows) {
+  d.sprite(a.find_sprite("menu_plate_head_sprite"), 0, x, y);
+  rt::SpriteId row = a.find_sprite("menu_plate_row1_sprite");
+  for (int n = 1; n <= rows; ++n) d.sprite(row, 0, x, row_top(y, n));
+  d.sprite(a.find_sprite("menu_plate_bottom_sprite"), 0, x, row_top(y, rows + 1));
+}
+
+void draw_head(rt::Draw& d, const State& s, double x, double y) {
+  d.text(s.font_text, s.text("text_score_head"), x, y + 23, rt::HAlign::center, rt::VAlign::top, 1);
+}
+
+// A score row: the label at the left, the value right-aligned at the right.
+void draw_score_row(rt::Draw& d, const State& s, double x, double top, std::string_view label, double value) {
+  d.text(s.font_text, s.text(label), x - 230, top + 36, rt::HAlign::left, rt::VAlign::middle, 0.75);
+  d.number(s.font_numbers, value, x + 226, top + 36, rt::HAlign::right, rt::VAlign::middle, 1);
+}
+
+// A touchable row: its icon, its text and the arrow at the right end.
+void draw_link_row(rt::Draw& d, const rt::Assets& a, const State& s, double x, double top, std::string_view icon,
+                   std::string_view label, double arrow_scale) {
+  d.sprite(a.find_sprite(icon), 0, x - 206, top + 36, 0.75, 0.75);
+  d.text(s.font_text, s.text(label), x - 160, top + 36, rt::HAlign::left, rt::VAlign::middle, 0.75);
+  d.sprite(a.find_sprite("menu_button_arrow_sprite"), 0, x + 226, top + 36, arrow_scale, arrow_scale);
+}
+
+// A services row: log in first, then the services' own screen.
+void use_services(rt::World& w, bool leaderboard) {
+  w.audio().play(snd::sound_menu_start);
+  rt::GameServices& gs = w.services();
+  if (!gs.available()) return;
+  if (!gs.logged_in()) {
+    gs.log_in();
+  } else if (leaderboard) {
+    gs.show_leaderboard();
+  } else {
+    gs.show_achievements();
+  }
+}
+
+// Where a touch pressed in this frame falls on a plate's rows: the row
+// number, or 0 outside every row. Every bound is strict.
+int touched_row(const rt::World& w, double x, double y, int rows) {
+  if (!w.touch_pressed()) return 0;
+  double tx = w.touch_x(), ty = w.touch_y();
+  for (int n = 1; n <= rows; ++n)
+    if (rt::inside_strict(tx, ty, x - 256, row_top(y, n), x + 256, row_top(y, n) + kRow)) return n;
+  return 0;
+}
+
+}  // namespace
+
+// ---- the result plate ----
+
+void result_screen::on_create() {
+  pausable = false;
+  world().audio().play(snd::sound_menu_plate);
+  new_best_scale = 0.5;
+  new_best_scale_blob = 1;
+  arrow_scale1 = arrow_scale2 = 1;
+  timers.set(0, 10);
+}
+
+void result_screen::on_step() {
+  new_best_scale += new_best_scale_blob == 1 ? 0.005 : -0.005;
+  rt::World& w = world();
+  const master* m = w.first<master>();
+  if (!m || m->result_screen_active != 1) return;
+  // The plate stands on the screen layer: its rows move with the view.
+  int row = touched_row(w, x, y + vy(w), services_on(g()) ? 5 : 4);
+  if (!services_on(g())) {
+    if (row == 4) {
+      arrow_scale1 = 0.75;
+      timers.set(1, 1);
+    }
+  } else if (row == 4) {
+    use_services(w, true);
+    arrow_scale1 = 0.75;
+    timers.set(2, 1);
+  } else if (row == 5) {
+    use_services(w, false);
+    arrow_scale2 = 0.75;
+    timers.set(3, 1);
+  }
+}
+
+void result_screen::on_timer(int k) {
+  rt::World& w = world();
+  switch (k) {
+    case 0:
+      new_best_scale_blob = new_best_scale_blob == 1 ? 0 : 1;
+      timers.set(0, 10);
+      break;
+    case 1:
+      w.destroy_all<menu_button_replay>();
+      w.destroy_all<menu_button_replay_small>();
+      w.destroy_all<menu_button_exit>();
+      w.destroy_all<menu_button_sound>();
+      w.destroy_all<menu_button_music>();
+      w.destroy_all<menu_button_upgrade>();
+      w.destroy_all<menu_button_upgrade_arrow>();
+      w.audio().play(snd::sound_menu_click);
+      w.create<achievement_menu_screen>(vw(w) / 2, vh(w) / 2 - 190);
+      w.create<menu_button_back_to_results>(vw(w) - 102, vy(w) + vh(w) - 158);
+      destroy();
+      break;
+    case 2:
+      arrow_scale1 = 1;
+      break;
+    case 3:
+      arrow_scale2 = 1;
+      break;
+    default:
+      break;
+  }
+}
+
+void result_screen::on_draw_screen(rt::Draw& d) {
+  const State& s = g();
+  const rt::Assets& a = world().assets();
+  bool services = services_on(s);
+  int rows = services ? 5 : 4;
+  draw_plate(d, a, x, y, rows);
+  draw_head(d, s, x, y);
+  draw_score_row(d, s, x, row_top(y, 1), "text_score_this", s.score_current);
+  draw_score_row(d, s, x, row_top(y, 2), "text_score_last", s.score_last);
+  draw_score_row(d, s, x, row_top(y, 3), "text_score_best", s.score_best);
+  if (services) {
+    draw_link_row(d, a, s, x, row_top(y, 4), "menu_button_leaderboard_sprite", "text_leaderboard", arrow_scale1);
+    draw_link_row(d, a, s, x, row_top(y, 5), "menu_button_score_sprite", "text_achievements", arrow_scale2);
+  } else {
+    draw_link_row(d, a, s, x, row_top(y, 4), "menu_button_score_sprite", "text_achievements", arrow_scale1);
+  }
+  if (s.score_new_best == 1)
+    d.text(s.font_text, s.text("test_score_new_best"), x, row_top(y, rows + 1) + 27, rt::HAlign::center,
+           rt::VAlign::middle, new_best_scale);
+}
+
+// ---- the highscore plate ----
+
+void highscore_screen::on_create() {
+  pausable = false;
+  world().audio().play(snd::sound_menu_plate);
+  arrow_scale1 = arrow_scale2 = 1;
+}
+
+void highscore_screen::on_step() {
+  rt::World& w = world();
+  bool services = services_on(g());
+  int row = touched_row(w, x, y, services ? 4 : 3);
+  if (!services) {
+    if (row == 3) {
+      arrow_scale1 = 0.75;
+      timers.set(0, 1);
+    }
+  } else if (row == 3) {
+    use_services(w, true);
+    arrow_scale1 = 0.75;
+    timers.set(1, 1);
+  } else if (row == 4) {
+    use_services(w, false);
+    arrow_scale2 = 0.75;
+    timers.set(2, 1);
+  }
+}
+
+void highscore_screen::on_timer(int k) {
+  rt::World& w = world();
+  switch (k) {
+    case 0:
+      w.each<master>([](master& m) { m.hide_pause = 1; });
+      w.audio().play(snd::sound_menu_click);
+      arrow_scale1 = 1;
+      w.destroy_all<menu_button_back_to_main>();
+      w.destroy_all<menu_button_replay_small>();
+      w.destroy_all<menu_button_exit>();
+      w.destroy_all<menu_button_sound>();
+      w.destroy_all<menu_button_music>();
+      w.create<achievement_menu_screen>(vw(w) / 2, vh(w) / 2 - 190);
+      w.create<menu_button_back_to_highscore>(vw(w) - 102, vy(w) + vh(w) - 158);
+      destroy();
+      break;
+    case 1:
+      arrow_scale1 = 1;
+      break;
+    case 2:
+      arrow_scale2 = 1;
+      break;
+    default:
+      break;
+  }
+}
+
+void highscore_screen::on_draw(rt::Draw& d) {
+  const State& s = g();
+  const rt::Assets& a = world().assets();
+  bool services = services_on(s);
+  draw_plate(d, a, x, y, services ? 4 : 3);
+  draw_head(d, s, x, y);
+  draw_score_row(d, s, x, row_top(y, 1), "text_score_last", s.score_last);
+  draw_score_row(d, s, x, row_top(y, 2), "text_score_best", s.score_best);
+  if (services) {
+    draw_link_row(d, a, s, x, row_top(y, 3), "menu_button_leaderboard_sprite", "text_leaderboard", arrow_scale1);
+    draw_link_row(d, a, s, x, row_top(y, 4), "menu_button_score_sprite", "text_achievements", arrow_scale2);
+  } else {
+    draw_link_row(d, a, s, x, row_top(y, 3), "menu_button_score_sprite", "text_achievements", arrow_scale1);
+  }
+}
+
+}  // namespace game

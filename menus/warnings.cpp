@@ -1,0 +1,133 @@
+#include "menus/warnings.hpp"
+
+#include "core/save.hpp"
+#include "core/sounds.hpp"
+#include "core/volume_presets.hpp"
+#include "menus/screen_buttons.hpp"
+
+namespace game {
+
+// ---- the shared plate and choice ----
+
+template <class T>
+void menu_warning<T>::on_create() {
+  this->pausable = false;
+  this->world().audio().play(snd::sound_menu_plate);
+  ok_arrow() = 1;
+  cancel_arrow() = 1;
+}
+
+template <class T>
+void menu_warning<T>::on_step() {
+  if (chosen) return;
+  rt::World& w = this->world();
+  const double x = this->x, y = this->y;
+  if (w.touch_pressed()) {
+    double tx = w.touch_x(), ty = w.touch_y();
+    if (rt::inside_strict(tx, ty, x - 256, y + 148, x + 256, y + 218)) {
+      if (tx < x) {
+        choose_ok();
+      } else {
+        choose_cancel();
+      }
+      return;
+    }
+  }
+  if (w.back_pressed()) choose_cancel();
+}
+
+template <class T>
+void menu_warning<T>::choose_ok() {
+  chosen = true;
+  this->world().audio().play(ok_sound());
+  this->timers.set(0, 2);
+  ok_arrow() = 0.75;
+}
+
+template <class T>
+void menu_warning<T>::choose_cancel() {
+  chosen = true;
+  this->world().audio().play(snd::sound_menu_back);
+  cancel_arrow() = 0.75;
+  this->timers.set(1, 2);
+}
+
+template <class T>
+void menu_warning<T>::on_timer(int k) {
+  if (k == 0) {
+    ok();
+  } else if (k == 1) {
+    cancel();
+  } else {
+    other_timer(k);
+  }
+}
+
+template <class T>
+void menu_warning<T>::on_draw(rt::Draw& d) {
+  rt::Assets& a = this->world().assets();
+  const double x = this->x, y = this->y;
+  d.sprite(a.find_sprite("menu_plate_head_sprite"), 0, x, y);
+  d.sprite(a.find_sprite("menu_plate_row1_sprite"), 0, x, y + 78);
+  d.sprite(a.find_sprite("menu_plate_row2_sprite"), 0, x, y + 148);
+  d.sprite(a.find_sprite("menu_plate_bottom_sprite"), 0, x, y + 218);
+  const State& s = this->g();
+  draw_texts(d);
+  d.text(s.font_text, s.text("text_ok"), x - 142, y + 168, rt::HAlign::center, rt::VAlign::top, 0.75);
+  d.text(s.font_text, s.text("text_cancel"), x + 112, y + 168, rt::HAlign::center, rt::VAlign::top, 0.75);
+  rt::SpriteId arrow = a.find_sprite("menu_button_arrow_sprite");
+  d.sprite(arrow, 0, x - 27, y + 184, ok_arrow(), ok_arrow());
+  d.sprite(arrow, 0, x + 226, y + 184, cancel_arrow(), cancel_arrow());
+}
+
+template class menu_warning<menu_button_quit_warning>;
+template class menu_warning<menu_button_delete_warning>;
+
+// ---- quit ----
+
+int menu_button_quit_warning::ok_sound() const { return snd::sound_menu_back; }
+
+void menu_button_quit_warning::ok() {
+  arrow_ok_scale = 1;
+  world().quit();
+}
+
+void menu_button_quit_warning::cancel() {
+  arrow_cancel_scale = 1;
+  create_main_menu_with_upgrade(world());
+  destroy();
+}
+
+void menu_button_quit_warning::draw_texts(rt::Draw& d) {
+  const State& s = g();
+  d.text(s.font_text, s.text("text_exit"), x, y + 23, rt::HAlign::center, rt::VAlign::top, 1);
+  d.text(s.font_text, s.text("text_exit_body"), x, y + 98, rt::HAlign::center, rt::VAlign::top, 0.75);
+}
+
+// ---- delete progress ----
+
+int menu_button_delete_warning::ok_sound() const { return snd::sound_menu_start; }
+
+void menu_button_delete_warning::ok() {
+  delete_progress(g());
+  world().create<sound_on_menu_object>(0, 0);
+  timers.set(9, 2);
+}
+
+void menu_button_delete_warning::other_timer(int k) {
+  if (k == 9) world().restart_room();
+}
+
+void menu_button_delete_warning::cancel() {
+  create_extra_screen(world());
+  destroy();
+}
+
+void menu_button_delete_warning::draw_texts(rt::Draw& d) {
+  const State& s = g();
+  d.text(s.font_text, s.text("text_reset_head"), x, y + 23, rt::HAlign::center, rt::VAlign::top, 1);
+  d.text(s.font_text, s.text("text_reset_body1"), x - 232, y + 88, rt::HAlign::left, rt::VAlign::top, 0.5);
+  d.text(s.font_text, s.text("text_reset_body2"), x - 232, y + 118, rt::HAlign::left, rt::VAlign::top, 0.5);
+}
+
+}  // namespace game
