@@ -13,8 +13,8 @@
 #include "rt/ini.hpp"
 #include "sdl/window.hpp"
 
-#ifndef SCRAPDIVE_SOURCE_DATA_DIR
-#define SCRAPDIVE_SOURCE_DATA_DIR "data"
+#ifndef SCRAPDIVE_DATA_DIR
+#define SCRAPDIVE_DATA_DIR "data"
 #endif
 
 namespace rt {
@@ -181,7 +181,7 @@ std::string default_data_dir() {
     std::error_code ec;
     if (std::filesystem::exists(p / "assets.ini", ec)) return p.string();
   }
-  return SCRAPDIVE_SOURCE_DATA_DIR;
+  return SCRAPDIVE_DATA_DIR;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 # it installs them; otherwise it prints the one apt command to run.
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsimpleini-dev
+packages=(cmake g++ make pkg-config python3 libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsimpleini-dev
           libgtest-dev libbenchmark-dev)
 
 missing=()

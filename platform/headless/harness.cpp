@@ -5,8 +5,8 @@
 #include <random>
 #include <sstream>
 
-#ifndef SCRAPDIVE_SOURCE_DATA_DIR
-#define SCRAPDIVE_SOURCE_DATA_DIR "data"
+#ifndef SCRAPDIVE_DATA_DIR
+#define SCRAPDIVE_DATA_DIR "data"
 #endif
 
 namespace rt::headless {
@@ -51,7 +51,7 @@ Harness::Harness(HarnessConfig cfg) : cfg_(std::move(cfg)) {
     temp_dir_ = make_temp_dir();
     cfg_.save_dir = temp_dir_;
   }
-  if (cfg_.data_dir.empty()) cfg_.data_dir = SCRAPDIVE_SOURCE_DATA_DIR;
+  if (cfg_.data_dir.empty()) cfg_.data_dir = SCRAPDIVE_DATA_DIR;
   Config hc;
   hc.display = cfg_.display;
   hc.language = cfg_.language;

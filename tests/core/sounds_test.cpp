@@ -1,9 +1,14 @@
 // The sound table: the named numbers, what loops, and that every sound loads.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <fstream>
 #include <set>
+#include <vector>
 
 #include "core/game.hpp"
+#include "core/music_controller.hpp"
 #include "core/sounds.hpp"
 #include "game_fixture.hpp"
 
@@ -49,6 +54,81 @@ TEST(Sounds, EverySoundDecodesWithALength) {
     EXPECT_GT(s.length_frames, 0);
   }
   EXPECT_EQ(l.w().assets().sounds().size(), 69u);
+}
+
+
+// A 16-bit PCM WAV file as the synthesiser writes it.
+struct Wav {
+  int rate = 0, channels = 0;
+  std::vector<std::int16_t> samples;
+  double seconds() const { return channels && rate ? samples.size() / double(channels) / rate : 0; }
+};
+
+bool read_wav(const std::filesystem::path& p, Wav& w) {
+  std::ifstream in(p, std::ios::binary);
+  std::vector<char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (b.size() < 44 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0) return false;
+  size_t at = 12;
+  while (at + 8 <= b.size()) {
+    std::uint32_t len;
+    std::memcpy(&len, b.data() + at + 4, 4);
+    if (std::memcmp(b.data() + at, "fmt ", 4) == 0) {
+      std::uint16_t ch;
+      std::uint32_t rate;
+      std::memcpy(&ch, b.data() + at + 10, 2);
+      std::memcpy(&rate, b.data() + at + 12, 4);
+      w.channels = ch;
+      w.rate = static_cast<int>(rate);
+    } else if (std::memcmp(b.data() + at, "data", 4) == 0) {
+      size_t n = std::min<size_t>(len, b.size() - at - 8) / 2;
+      w.samples.resize(n);
+      std::memcpy(w.samples.data(), b.data() + at + 8, n * 2);
+    }
+    at += 8 + len + (len & 1);
+  }
+  return w.rate > 0 && !w.samples.empty();
+}
+
+TEST(Sounds, EveryFileHasASaneLengthAndLevel) {
+  std::filesystem::path dir = std::filesystem::path(SCRAPDIVE_DATA_DIR) / "sound";
+  for (const SoundEntry& e : kSoundTable) {
+    SCOPED_TRACE(std::string(e.name));
+    Wav w;
+    ASSERT_TRUE(read_wav(dir / (std::string(e.name) + ".wav"), w));
+    double peak = 0, sum = 0;
+    for (std::int16_t v : w.samples) {
+      peak = std::max(peak, std::abs(static_cast<double>(v)));
+      sum += static_cast<double>(v) * v;
+    }
+    double rms_db = 20 * std::log10(std::sqrt(sum / w.samples.size()) / 32768);
+    double peak_db = 20 * std::log10(peak / 32768);
+    EXPECT_LT(peak, 32767) << "no clipping";
+    EXPECT_GT(peak_db, -6) << "not too quiet";
+    EXPECT_GT(rms_db, -24);
+    EXPECT_LT(rms_db, -7) << "not a wall of sound";
+    bool song = e.number >= snd::music_1 && e.number <= snd::music_7;
+    if (song) {
+      EXPECT_NEAR(w.seconds(), kSongFrames[static_cast<size_t>(e.number - snd::music_1 + 1)] / 30.0, 1.0 / 30)
+          << "a song lasts exactly its time in the rotation";
+    } else if (e.number == snd::music_end) {
+      EXPECT_GT(w.seconds(), 20);
+    } else {
+      EXPECT_GT(w.seconds(), 0.04);
+      EXPECT_LT(w.seconds(), 4);
+    }
+    if (e.looped) {
+      // The loop joins without a click: the jump from the last sample to the
+      // first is no larger than the file's own largest step.
+      size_t c = static_cast<size_t>(w.channels);
+      double largest = 0;
+      for (size_t i = c; i < w.samples.size(); ++i)
+        largest = std::max(largest, std::abs(double(w.samples[i]) - w.samples[i - c]));
+      for (size_t k = 0; k < c; ++k) {
+        double join = std::abs(double(w.samples[k]) - w.samples[w.samples.size() - c + k]);
+        EXPECT_LE(join, largest) << "channel " << k;
+      }
+    }
+  }
 }
 
 }  // namespace
