@@ -66,10 +66,18 @@ void MixerAudio::start(int n, bool looped) {
   pool_.start(ch, n, looped);
 }
 
+// A stopped voice is gone at once for the game (it no longer counts as
+// playing), while its channel fades out over a few milliseconds so the stop
+// makes no click.
+constexpr int kStopFadeMs = 12;
+
 void MixerAudio::stop(int n) {
   if (!valid(n)) return;
   for (int c = 0; c < VoicePool::kChannels; ++c) {
-    if (pool_.voice(c).sound == n && Mix_Playing(c)) Mix_HaltChannel(c);
+    if (pool_.voice(c).sound == n && Mix_Playing(c)) {
+      Mix_FadeOutChannel(c, kStopFadeMs);
+      pool_.clear(c);
+    }
   }
 }
 
@@ -88,7 +96,10 @@ void MixerAudio::set_volume(int n, double v) {
     Mix_VolumeChunk(chunks_[static_cast<size_t>(n)], static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
 }
 
-void MixerAudio::stop_everything() { Mix_HaltChannel(-1); }
+void MixerAudio::stop_everything() {
+  Mix_FadeOutChannel(-1, kStopFadeMs);
+  for (int c = 0; c < VoicePool::kChannels; ++c) pool_.clear(c);
+}
 
 void MixerAudio::pause_output(bool paused) {
   if (paused) {

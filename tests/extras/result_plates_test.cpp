@@ -102,7 +102,7 @@ TEST_F(PlateTest, HighscoreAchievementsRowOpensTheListAFrameLater) {
   EXPECT_EQ(p->arrow_scale1, 0.75);
   EXPECT_TRUE(p->alive());
   l.h->run(1);
-  EXPECT_FALSE(p->alive());
+  EXPECT_EQ(l.w().count<highscore_screen>(), 0);
   EXPECT_EQ(plays(l, snd::sound_menu_click), 1);
   EXPECT_EQ(m().hide_pause, 1);
   EXPECT_EQ(l.w().count<menu_button_back_to_main>(), 0);
@@ -146,7 +146,7 @@ TEST_F(PlateTest, HighscoreInAPausedRunTakesTouchesAtItsDrawnRows) {
     EXPECT_TRUE(sprite_at("menu_plate_head_sprite", p.x, vh() / 2 - 155, rt::Pass::world));
     l.h->tap(p.x, vh() / 2 - 155 + 250);
     l.h->run(2);
-    EXPECT_FALSE(p.alive());
+    EXPECT_EQ(l.w().count<highscore_screen>(), 0);
     EXPECT_EQ(m().hide_pause, 1);
     ASSERT_EQ(l.w().count<menu_button_back_to_highscore>(), 1);
     EXPECT_EQ(l.w().first<menu_button_back_to_highscore>()->y, top + vh() - 158);
@@ -200,7 +200,7 @@ TEST_F(PlateTest, ResultAchievementsRowAddsTheViewTopAndReplacesTheRunEndScreen)
   l.h->run(1);
   EXPECT_EQ(p.arrow_scale1, 0.75);
   l.h->run(1);
-  EXPECT_FALSE(p.alive());
+  EXPECT_EQ(l.w().count<result_screen>(), 0);
   EXPECT_EQ(plays(l, snd::sound_menu_click), 1);
   EXPECT_EQ(l.w().count<menu_button_upgrade>() + l.w().count<menu_button_upgrade_arrow>(), 0);
   EXPECT_EQ(l.w().count<menu_button_sound>(), 0);
@@ -240,7 +240,7 @@ TEST_F(PlateTest, ResultPlateIgnoresTouchesWhileAHintCoversIt) {
   m().result_screen_active = 1;
   l.h->tap(p.x, p.y + 320);
   l.h->run(2);
-  EXPECT_FALSE(p.alive());
+  EXPECT_EQ(l.w().count<result_screen>(), 0);
   EXPECT_EQ(l.w().count<achievement_menu_screen>(), 1);
 }
 

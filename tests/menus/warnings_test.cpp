@@ -208,9 +208,10 @@ TEST_F(WarningTest, FirstChoiceIsFinal) {
     c.more(*this, q->x, q->y);
     l.h->run(1);
     EXPECT_EQ(plays(l, snd::sound_menu_back), 1);
+    ASSERT_EQ(l.w().count<menu_button_quit_warning>(), 1) << "Cancel waits 2 frames after the first touch";
     EXPECT_EQ(q->arrow_ok_scale, 1);
     l.h->run(1);
-    EXPECT_FALSE(q->alive()) << "Cancel acted 2 frames after the first touch";
+    EXPECT_EQ(l.w().count<menu_button_quit_warning>(), 0) << "Cancel acted 2 frames after the first touch";
     EXPECT_FALSE(l.w().quit_requested());
     EXPECT_EQ(l.w().count<menu_button_quit>(), 1);
     l.h->run(1);
