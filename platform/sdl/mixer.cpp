@@ -7,6 +7,10 @@
 
 namespace rt::sdl {
 
+namespace {
+constexpr int kChannelVolume = MIX_MAX_VOLUME * 5 / 8;
+}
+
 bool open_mixer() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   Mix_Init(MIX_INIT_OGG);
@@ -61,7 +65,9 @@ void MixerAudio::start(int n, bool looped) {
   int ch = pool_.pick([](int c) { return Mix_Playing(c) != 0; });
   if (ch < 0) return;
   Mix_HaltChannel(ch);
-  Mix_Volume(ch, MIX_MAX_VOLUME);
+  // Every voice plays a little under full scale, so that several loud
+  // sounds at once stay clear of clipping.
+  Mix_Volume(ch, kChannelVolume);
   if (Mix_PlayChannel(ch, chunks_[static_cast<size_t>(n)], looped ? -1 : 0) < 0) return;
   pool_.start(ch, n, looped);
 }
