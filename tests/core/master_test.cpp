@@ -286,5 +286,26 @@ TEST(Master, LaunchTimelineLogoThenMenu) {
   }
 }
 
+
+TEST(Master, PlayPressTimeline) {
+  Launch l;
+  l.file("settings.ini", "[tutorial]\ntutorial_on=0\n");
+  l.start();
+  ASSERT_GE(l.h->run_until([&] { return l.w().exists<menu_button_mission>(); }, 200), 0);
+  double vw = l.w().view().w;
+  l.h->tap(vw - 70, 138);
+  l.h->run(3);
+  int pressed = l.h->tap(vw - 70, 138);
+  l.h->run(1);
+  EXPECT_EQ(l.w().count<obsticle_spawner>(), 1) << "the scheduler at the press";
+  EXPECT_EQ(l.w().first<master>()->start, 1);
+  EXPECT_FALSE(l.w().exists<menu_button_pause>());
+  int pause_at = l.h->run_until([&] { return l.w().exists<menu_button_pause>(); }, 10);
+  EXPECT_EQ(pause_at - pressed, 2);
+  int player_at = l.h->run_until([&] { return l.w().exists<player>(); }, 200);
+  EXPECT_EQ(player_at - pressed, 105);
+  EXPECT_EQ(l.w().count<obsticle_spawner>(), 1) << "one scheduler per run";
+}
+
 }  // namespace
 }  // namespace game
