@@ -11,6 +11,7 @@
 #include "extras/logo_credits.hpp"
 #include "extras/result_plates.hpp"
 #include "game_fixture.hpp"
+#include "menus/menu_scenes.hpp"
 #include "menus/main_menu.hpp"
 #include "menus/menu_button_upgrade.hpp"
 #include "menus/run_end_buttons.hpp"
@@ -22,13 +23,7 @@ namespace game {
 namespace {
 
 using testing::Launch;
-
-int plays(Launch& l, int n) {
-  int k = 0;
-  for (const rt::AudioLogEntry& e : l.h->audio().log())
-    if (e.op == rt::AudioLogEntry::Op::play && e.sound == n) ++k;
-  return k;
-}
+using testing::plays;
 
 struct RunEnd : ::testing::Test {
   Launch l;
