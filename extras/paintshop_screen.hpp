@@ -1,22 +1,29 @@
-// The paint shop.
-//
-// STAND-IN: at its creation, with sound on, it sets the volume of sound_gas
-// to 0.3; the schemes and their choice come with the paint shop itself.
+// The paint shop: the eight colour schemes in two columns of four on a menu
+// plate; a touch on another scheme repaints the machine at once and saves it.
 #pragma once
+
+#include <array>
 
 #include "core/depth.hpp"
 #include "core/object.hpp"
-#include "core/sounds.hpp"
 
 namespace game {
 
 class paintshop_screen final : public object<paintshop_screen> {
  public:
   static void declare(rt::TypeDecl<paintshop_screen>& d) { d.name("paintshop_screen").z(depth::menu_panel); }
-  void on_create() override {
-    pausable = false;
-    if (g().sound_toggle == 1) world().audio().set_volume(snd::sound_gas, 0.3);
-  }
+  void on_create() override;
+  void on_step() override;
+  void on_timer(int k) override;
+  // 7: gives the four machine sprites the machine mask.
+  void on_user_event(int n) override;
+  void on_draw_screen(rt::Draw& d) override;
+
+  // paintscale_0 ... paintscale_7: the pictures' scales (0.75 for 2 frames after a choice).
+  std::array<double, 8> paintscale{1, 1, 1, 1, 1, 1, 1, 1};
+
+  // The scheme under a touch at (tx, ty) in the plate's coordinates, or -1.
+  int scheme_at(double tx, double ty) const;
 };
 
 }  // namespace game
