@@ -7,30 +7,36 @@
 namespace game::depth {
 
 // The world behind the machine, far to near.
+inline constexpr int backdrop = -1000;
 inline constexpr int city_bg_start_generator = -900;
 inline constexpr int city_bg_generator = -900;
 inline constexpr int cloud1 = -850;
 inline constexpr int cloud2 = -840;
 inline constexpr int cloud3 = -830;
+inline constexpr int city_smoke = -810;
 inline constexpr int city_start_generator = -800;
 inline constexpr int city_generator = -800;
 inline constexpr int bg_generator = -790;
-inline constexpr int dirt_tile = -700;
-inline constexpr int dirt1 = -690;
+inline constexpr int dirt4 = -700;
+inline constexpr int dirt3 = -690;
 inline constexpr int dirt2 = -680;
-inline constexpr int dirt3 = -670;
-inline constexpr int dirt4 = -660;
-inline constexpr int water_4 = -600;
-inline constexpr int water_3 = -590;
-inline constexpr int water_2 = -580;
-inline constexpr int water_1 = -570;
-inline constexpr int kajkant = -560;
+inline constexpr int dirt1 = -670;
+inline constexpr int dirt_tile = -660;
+inline constexpr int kajkant = -610;
+inline constexpr int base_smoke = -600;
+inline constexpr int base_smoke_small = -600;
+inline constexpr int base_smoke_house = -600;
+inline constexpr int base_5 = -595;
+inline constexpr int base_2 = -590;
+inline constexpr int base_4 = -585;
+inline constexpr int base_magnet = -580;
+inline constexpr int base_3 = -575;
+inline constexpr int water_1 = -560;
+inline constexpr int water_2 = -555;
+inline constexpr int water_3 = -550;
+inline constexpr int bubble = -530;
 inline constexpr int base_propeller = -520;
-inline constexpr int base_5 = -510;
-inline constexpr int base_4 = -505;
-inline constexpr int base_magnet = -500;
-inline constexpr int base_3 = -495;
-inline constexpr int base_2 = -490;
+inline constexpr int water_4 = -510;
 inline constexpr int steam = -480;
 
 // The machine and what is drawn over it.

@@ -3,6 +3,7 @@
 namespace game {
 
 void create_start_scene(rt::World& w) {
+  reseed_scenery_rng(w);
   w.create<city_start_generator>(0, 522);
   w.create<city_bg_start_generator>(50, 492);
   w.create<base_propeller>(124, 650);
@@ -28,6 +29,7 @@ void create_start_scene(rt::World& w) {
   for (double x : {0, 512}) w.create<dirt3>(x, 1040);
   for (double x : {256, 512, 768, 1024, 1280}) w.create<dirt4>(x, 1034);
   for (double x : {0, 512, 1024}) w.create<dirt_tile>(x, 1152);
+  w.create<backdrop>(0, 0);
 }
 
 }  // namespace game

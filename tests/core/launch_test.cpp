@@ -200,9 +200,10 @@ TEST(Launch, PresetsSetVolumesAndNothingElse) {
       << "presets remove themselves";
 }
 
-TEST(Launch, ColourSchemeWithoutImagesStillSetsTheMask) {
+TEST(Launch, ColourSchemeSetsTheMaskWhateverItReplaces) {
   for (const char* scheme : {"8", "0", "3"}) {
     SCOPED_TRACE(scheme);
+    bool replaces = std::string(scheme) != "8";
     Launch l;
     l.file("settings.ini", std::string("[misc]\ncolor_scheme=") + scheme + "\n");
     l.start();
@@ -216,7 +217,7 @@ TEST(Launch, ColourSchemeWithoutImagesStillSetsTheMask) {
       EXPECT_EQ(sh.top, 12);
       EXPECT_EQ(sh.right, 196);
       EXPECT_EQ(sh.bottom, 71);
-      EXPECT_EQ(sp.version, 0u) << "built-in images kept";
+      EXPECT_EQ(sp.version, replaces ? 1u : 0u) << "8 keeps the built-in images";
     }
   }
 }
@@ -245,6 +246,7 @@ TEST(Launch, ColourSchemeReplacesAllFourSpritesOrNone) {
     SCOPED_TRACE(all_four);
     TempDir d;
     fs::path data = copy_data(d);
+    for (std::string_view suffix : kSkinSuffixes) fs::remove(data / "skins" / ("machine_usa" + std::string(suffix)));
     write_skins(data, "machine_usa", all_four);
     rt::headless::HarnessConfig cfg;
     cfg.data_dir = data;

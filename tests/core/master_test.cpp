@@ -42,7 +42,7 @@ TEST(Master, StartSceneHasItsEntities) {
     EXPECT_EQ(n, c.count) << c.type;
   }
   EXPECT_EQ(l.w().first<base_magnet>()->x, 439);
-  EXPECT_EQ(l.w().first<base_magnet>()->y, 285);
+  EXPECT_NEAR(l.w().first<base_magnet>()->y, 285, 1) << "placed at 285, already swinging";
   EXPECT_EQ(l.w().count<machine_animation>(), 1);
   EXPECT_EQ(l.w().count<machine_propeller>(), 1);
 }

@@ -1,0 +1,34 @@
+// Small helpers shared by the scrolling world's entity types.
+#pragma once
+
+#include <algorithm>
+
+#include "core/object.hpp"
+
+namespace game {
+
+// Joins the pause: the instance freezes with the world, and its motion and
+// animation speed as they stand now are what a resume gives back.
+inline void join_pause(rt::Instance& i, pause_fields& p) {
+  p.pausable = true;
+  p.prev_image_speed = i.image_speed;
+  p.prev_vspeed = i.vspeed;
+  p.prev_hspeed = i.hspeed;
+  p.prev_gravity = i.gravity;
+}
+
+// The cool, darker cast of things below the surface: y measured from base b.
+inline rt::Rgb depth_tint(double y, double b) {
+  double d = std::max(180.0, 255 * (1 - (y - b) / 2000));
+  return rt::Rgb{0.9 * d, d, d};
+}
+
+// The scenery's own random stream, drawn fresh from the world's at every room
+// start, so the scenery's steady puffs and bubbles leave the draws of the
+// game's other entities as they are.
+rt::Random& scenery_rng(rt::World& w);
+void reseed_scenery_rng(rt::World& w);
+
+inline rt::SpriteId sprite_named(rt::World& w, const char* name) { return w.assets().find_sprite(name); }
+
+}  // namespace game
