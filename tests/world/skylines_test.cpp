@@ -212,10 +212,10 @@ TEST(Skyline, EmitterRhythmAndPuffLife) {
   EXPECT_EQ(w.first<city_smoke_large>(), p);
   l.h->run(1);
   EXPECT_NE(w.first<city_smoke_large>(), p) << "gone after 100 frames";
-  EXPECT_TRUE(e.alive());
+  ASSERT_EQ(w.count<city_smoke_large_generator>(), 1);
   e.x = -21;
   l.h->run(1);
-  EXPECT_FALSE(e.alive()) << "removed 20 pixels past the left edge";
+  EXPECT_EQ(w.count<city_smoke_large_generator>(), 0) << "removed 20 pixels past the left edge";
 }
 
 TEST(Skyline, EndlessTypesNeverRepeatThePreviousOne) {
