@@ -25,37 +25,12 @@ import math
 import os
 from contextlib import contextmanager
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-ART = os.path.join(ROOT, "data", "art")
-
-# --------------------------------------------------------------------------
-# palette (STYLE.md)
-
-INK = "#1b1b2a"
-SKY_HIGH = "#3f98e8"
-SKY = "#7cc8f6"
-GLASS = "#bdeeff"
-SEA_SH = "#38c6bd"
-SEA = "#17939f"
-SEA_DEEP = "#0e5a72"
-GRASS = "#78c94b"
-SOIL_L = "#cf9a5b"
-SOIL = "#9c6636"
-SOIL_D = "#5c3820"
-YEL_L = "#ffe47a"
-YEL = "#ffc634"
-YEL_S = "#e8922b"
-RED_L = "#f27a6c"
-RED = "#e8473b"
-RED_S = "#a92c34"
-CREAM = "#fff3d9"
-WOOD = "#c47f46"
-WOOD_D = "#84502c"
-MET_L = "#d7dee7"
-MET = "#9ba8b8"
-MET_D = "#5e6a7c"
-WHITE = "#ffffff"
-GREY = "#e2e4ea"
+from palette import (ART, CREAM, GLASS, GRASS, INK, RED, ROOT, SEA, SEA_DEEP, SKY, SKY_HIGH, SOIL,  # noqa: F401
+                     WHITE, WOOD)
+from palette import METAL as MET, METAL_DARK as MET_D, METAL_LIGHT as MET_L  # noqa: E402
+from palette import RED_LIGHT as RED_L, RED_SHADE as RED_S, SEA_SHALLOW as SEA_SH  # noqa: E402
+from palette import SOIL_DEEP as SOIL_D, SOIL_LIGHT as SOIL_L, TINT_GREY as GREY, WOOD_DARK as WOOD_D  # noqa: E402
+from palette import YELLOW as YEL, YELLOW_LIGHT as YEL_L, YELLOW_SHADE as YEL_S  # noqa: E402
 
 # tones: (base, shadow, highlight)
 T_YEL = (YEL, YEL_S, YEL_L)
