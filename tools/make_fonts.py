@@ -18,6 +18,8 @@ import math
 import os
 import sys
 
+from palette import chain
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 ART = os.path.join(ROOT, "data", "art")
 
@@ -63,17 +65,6 @@ def wave(x0, x1, ymid, amp):
     """A tilde: hump up on the left, dip on the right."""
     n = 24
     return [(x0 + (x1 - x0) * i / n, ymid - amp * math.sin(2 * math.pi * i / n)) for i in range(n + 1)]
-
-
-def chain(*runs):
-    """Joins point lists into one polyline, dropping repeated points."""
-    out = []
-    for run in runs:
-        for p in run:
-            if out and abs(out[-1][0] - p[0]) < 1e-6 and abs(out[-1][1] - p[1]) < 1e-6:
-                continue
-            out.append(p)
-    return out
 
 
 def x_on(p0, p1, y):

@@ -50,16 +50,6 @@ def arc_pts(cx, cy, rx, ry, a0, a1, step=0.5):
     return out
 
 
-def chain(*runs):
-    out = []
-    for run in runs:
-        for p in run:
-            if out and abs(out[-1][0] - p[0]) < 1e-6 and abs(out[-1][1] - p[1]) < 1e-6:
-                continue
-            out.append(p)
-    return out
-
-
 def poly_d(pts, closed=False):
     d = "M%s %s" % (num(pts[0][0]), num(pts[0][1]))
     for x, y in pts[1:]:

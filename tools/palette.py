@@ -36,3 +36,14 @@ def num(v):
     s = "%.2f" % v
     s = s.rstrip("0").rstrip(".")
     return "0" if s in ("-0", "") else s
+
+
+def chain(*runs):
+    """Joins point lists into one polyline, dropping repeated points."""
+    out = []
+    for run in runs:
+        for p in run:
+            if out and abs(out[-1][0] - p[0]) < 1e-6 and abs(out[-1][1] - p[1]) < 1e-6:
+                continue
+            out.append(p)
+    return out
