@@ -13,8 +13,14 @@ namespace game {
 
 class player final : public object<player> {
  public:
-  static void declare(rt::TypeDecl<player>& d) { d.name("player").z(depth::player); }
+  static void declare(rt::TypeDecl<player>& d) {
+    d.name("player").z(depth::player);
+    declare_medium_contacts(d);
+  }
   void on_create() override;
+
+  // Contacts with the medium's barriers and the laser gates (hazards/player_contacts.cpp).
+  static void declare_medium_contacts(rt::TypeDecl<player>& d);
 
   double dying = 0;  // 0 alive, 1 hit, 2 mission plate shown, 3 run ended
   double fire_bullets = 0, fire_torpedos = 0, fire_ground_mines = 0;
