@@ -68,4 +68,14 @@ inline constexpr int achievement_screen = 700;
 // Entities that draw nothing.
 inline constexpr int invisible = 0;
 
+// The run's barriers, signs and laser gates: signs and tubes behind the
+// machine (tube caps over the tube ends), gates in front of it with the
+// beam's ends under the balls and the sparks over both.
+inline constexpr int arrow_sign = -70;
+inline constexpr int tube = -60;
+inline constexpr int tube_cap = -59;
+inline constexpr int laserball_laser = 60;
+inline constexpr int laserball = 61;
+inline constexpr int laserball_spark = 62;
+
 }  // namespace game::depth

@@ -21,6 +21,9 @@ class player final : public object<player> {
 
   // Contacts with the medium's barriers and the laser gates (hazards/player_contacts.cpp).
   static void declare_medium_contacts(rt::TypeDecl<player>& d);
+  void touch_laser_gate(rt::Instance& part);
+  void touch_surface_barrier(rt::Instance& piece);
+  void touch_ground_barrier(rt::Instance& piece);
 
   double dying = 0;  // 0 alive, 1 hit, 2 mission plate shown, 3 run ended
   double fire_bullets = 0, fire_torpedos = 0, fire_ground_mines = 0;

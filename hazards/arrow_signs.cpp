@@ -1,0 +1,47 @@
+#include "hazards/arrow_signs.hpp"
+
+#include <type_traits>
+
+#include "hazards/laser_gates.hpp"
+
+namespace game {
+
+template <class Self>
+void arrow_sign<Self>::on_create() {
+  this->sprite = this->world().assets().find_sprite("arrow_sprite");
+  this->image_index = 0;
+  this->image_speed = 0;
+  // The one picture points down; the up sign is its mirror image.
+  if constexpr (std::is_same_v<Self, arrow_up>) this->image_yscale = -1;
+  darkness = gate_darkness(this->y);
+  this->image_blend = grey_depth_blend(this->y);
+  this->timers.set(0, 30);
+  this->pausable = true;
+  this->prev_image_speed = this->image_speed;
+  this->prev_vspeed = this->vspeed;
+  this->prev_hspeed = this->hspeed;
+  this->prev_gravity = this->gravity;
+}
+
+template <class Self>
+void arrow_sign<Self>::on_step() {
+  if (this->g().pause == 1) return;
+  if (this->x < -150) {
+    this->destroy();
+    return;
+  }
+  this->hspeed = this->g().hastighet7;
+  this->y += Self::glide;
+}
+
+template <class Self>
+void arrow_sign<Self>::on_timer(int k) {
+  if (k != 0) return;
+  this->y -= 30 * Self::glide;
+  this->timers.set(0, 30);
+}
+
+template class arrow_sign<arrow_down>;
+template class arrow_sign<arrow_up>;
+
+}  // namespace game

@@ -1,0 +1,288 @@
+#include "hazards/obsticle_spawner.hpp"
+
+#include <string_view>
+
+#include "core/save.hpp"
+#include "hazards/arrow_signs.hpp"
+#include "hazards/enemy_spawners.hpp"
+#include "hazards/laser_gates.hpp"
+#include "hazards/scrap_trail_spawners.hpp"
+#include "hazards/tubes.hpp"
+#include "missions/meter_final.hpp"
+#include "player/player.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr int mission_number(std::string_view name) {
+  for (size_t i = 0; i < kMissionNames.size(); ++i)
+    if (kMissionNames[i] == name) return static_cast<int>(i) + 1;
+  return 0;
+}
+constexpr int mission_sharkattack = mission_number("sharkattack");
+constexpr int mission_tunneling = mission_number("tunneling");
+static_assert(mission_sharkattack == 3 && mission_tunneling == 4);
+
+// Where a change puts its arrow signs: two in the band left at x 1880 and
+// 2180; a change through water adds two in the water band, 100 frames of
+// ground travel further right.
+constexpr double kArrowX1 = 1880, kArrowX2 = 2180;
+constexpr double kArrowAirY = 400, kArrowWaterY = 880, kArrowGroundY = 1364;
+constexpr double kRestartX = 1440;
+
+template <class Arrow>
+void arrow_pair(rt::World& w, double y, double shift = 0) {
+  w.create<Arrow>(kArrowX1 + shift, y);
+  w.create<Arrow>(kArrowX2 + shift, y);
+}
+
+double& counter_of(State& s, medium m) {
+  switch (m) {
+    case medium::air:
+      return s.since_air;
+    case medium::water:
+      return s.since_water;
+    case medium::underground:
+      break;
+  }
+  return s.since_dirt;
+}
+
+}  // namespace
+
+void obsticle_spawner::on_create() {
+  State& s = g();
+  rt::World& w = world();
+  rt::Random& r = w.rng();
+  pausable = true;
+  prev_image_speed = image_speed;
+  prev_vspeed = vspeed;
+  prev_hspeed = hspeed;
+  prev_gravity = gravity;
+  since_pickup0 = since_pickup1 = since_pickup2 = since_pickup3 = since_pickup4 = since_pickup5 = 0;
+  since_pickup_rod = since_pickup_boot_left = since_pickup_boot_right = 0;
+  // A run starts in the air; the other media keep their counts, at least 1.
+  s.since_air = 0;
+  if (s.since_water == 0) s.since_water = 1;
+  if (s.since_dirt == 0) s.since_dirt = 1;
+  just_started = 1;
+  tube_on = 1;
+  tube_sub_on = 0;
+  w.create<tube_start>(w.view().w + 100, kSurfaceLine);
+  if (s.visa_tutorial == 0) {
+    timers.set(1, 600 + r.irandom(240));
+    timers.set(8, 300);
+    timers.set(7, 30);
+  } else {
+    // The tutorial holds timers 1, 7 and 8 while it runs.
+    timers.set(1, 1000 + r.irandom(240));
+    timers.set(8, 400);
+    timers.set(7, 130);
+  }
+}
+
+bool obsticle_spawner::machine_hit() const {
+  // No machine counts as one not yet hit.
+  return world().value_of<player>(&player::dying, 0.0) != 0;
+}
+
+bool obsticle_spawner::boss_signalled() const {
+  return g().mission_current == mission_final && distance_reached(world()) == 1;
+}
+
+void obsticle_spawner::stop_barrier(bool ground) { (ground ? tube_sub_on : tube_on) = 0; }
+
+void obsticle_spawner::restart_barrier(bool ground) {
+  rt::World& w = world();
+  if (ground) {
+    tube_sub_on = 1;
+    w.create<tube_sub_start>(kRestartX, kGroundLine);
+  } else {
+    tube_on = 1;
+    w.create<tube_start>(kRestartX, kSurfaceLine);
+  }
+}
+
+void obsticle_spawner::trails(medium m) {
+  rt::World& w = world();
+  rt::Random& r = w.rng();
+  double vw = w.view().w;
+  for (int i = 0; i < 2; ++i) {
+    double x = vw + 50 + r.random(200);
+    switch (m) {
+      case medium::air:
+        w.create<pickup_scrap_air_spawner>(x, 160 + r.random(380));
+        break;
+      case medium::water:
+        w.create<pickup_scrap_water_spawner>(x, 700 + r.random(360));
+        break;
+      case medium::underground:
+        w.create<pickup_scrap_dirt_spawner>(x, 1192 + r.irandom(390));
+        break;
+    }
+  }
+}
+
+medium obsticle_spawner::next_medium(medium from) {
+  State& s = g();
+  rt::Random& r = world().rng();
+  switch (from) {
+    case medium::air:
+      if (boss_signalled()) return medium::water;
+      if (s.first_run == 1) return medium::water;
+      if (s.mission_current == mission_sharkattack) return medium::water;
+      if (s.mission_current == mission_tunneling) return medium::underground;
+      if (s.since_water >= 3) return medium::water;
+      if (s.since_dirt >= 3) return medium::underground;
+      return r.chance(2) ? medium::underground : medium::water;
+    case medium::water:
+      if (s.since_dirt >= 3) return medium::underground;
+      if (s.since_air >= 3) return medium::air;
+      return r.chance(2) ? medium::underground : medium::air;
+    case medium::underground:
+      break;
+  }
+  if (boss_signalled()) return medium::water;
+  if (s.since_air >= 3) return medium::air;
+  if (s.since_water >= 3) return medium::water;
+  return r.chance(2) ? medium::air : medium::water;
+}
+
+void obsticle_spawner::segment_end(medium from) {
+  State& s = g();
+  rt::World& w = world();
+  double h7 = s.hastighet7;
+
+  // What the medium being left does.
+  switch (from) {
+    case medium::air:
+      trails(medium::air);
+      arrow_pair<arrow_down>(w, kArrowAirY);
+      w.destroy_all<enemy_air_spawner>();
+      stop_barrier(false);
+      timers.set(9, 100);
+      break;
+    case medium::water:
+      // The boss fight has begun or is about to: the water stays.
+      if (s.mission_current == mission_final && distance_reached(w) > 0) return;
+      trails(medium::water);
+      w.destroy_all<enemy_water_spawner>();
+      timers.set(10, 99);
+      break;
+    case medium::underground:
+      w.destroy_all<enemy_drill_spawner>();
+      stop_barrier(true);
+      trails(medium::underground);
+      arrow_pair<arrow_up>(w, kArrowGroundY);
+      timers.set(11, 99);
+      break;
+  }
+
+  medium to = next_medium(from);
+  medium third = medium::air;
+  for (medium m : {medium::air, medium::water, medium::underground})
+    if (m != from && m != to) third = m;
+  counter_of(s, to) = 0;
+  counter_of(s, from) = 1;
+  counter_of(s, third) += 1;
+
+  // Arming the change.
+  if (from == medium::air && to == medium::water) {
+    restart_barrier(true);
+    timers.set(2, 100);
+  } else if (from == medium::air && to == medium::underground) {
+    arrow_pair<arrow_down>(w, kArrowWaterY, -100 * h7);
+    timers.set(10, 199);
+    timers.set(4, 200);
+  } else if (from == medium::water && to == medium::air) {
+    stop_barrier(false);
+    arrow_pair<arrow_up>(w, kArrowWaterY);
+    timers.set(0, 100);
+  } else if (from == medium::water && to == medium::underground) {
+    stop_barrier(true);
+    arrow_pair<arrow_down>(w, kArrowWaterY);
+    timers.set(4, 100);
+  } else if (from == medium::underground && to == medium::water) {
+    restart_barrier(false);
+    timers.set(6, 100);
+  } else if (from == medium::underground && to == medium::air) {
+    arrow_pair<arrow_up>(w, kArrowWaterY, -100 * h7);
+    timers.set(10, 199);
+    timers.set(0, 200);
+  }
+}
+
+void obsticle_spawner::water_start(bool from_air) {
+  State& s = g();
+  rt::World& w = world();
+  if (from_air && s.first_run == 1) save_setting(s, &State::first_run, "tutorial", "water_only_on", 0);
+  if (begin_boss_fight(w)) {
+    // The boss water has no end.
+    w.create<enemy_water_spawner>(0, 0);
+    return;
+  }
+  w.create<enemy_water_spawner>(0, 0);
+  timers.set(3, 360 + w.rng().irandom(480));
+}
+
+void obsticle_spawner::on_timer(int k) {
+  rt::World& w = world();
+  if (k == 7) {
+    w.create<enemy_air_spawner>(0, 0);
+    return;
+  }
+  if (k == 8) {
+    just_started = 0;
+    return;
+  }
+  // From the fatal hit on the schedule stands still.
+  if (machine_hit()) return;
+  rt::Random& r = w.rng();
+  switch (k) {
+    case 0:  // air starts
+      stop_barrier(true);
+      w.create<enemy_air_spawner>(0, 0);
+      timers.set(1, 360 + r.irandom(480));
+      break;
+    case 1:
+      segment_end(medium::air);
+      break;
+    case 2:
+      water_start(true);
+      break;
+    case 3:
+      segment_end(medium::water);
+      break;
+    case 4:  // underground starts
+      stop_barrier(false);
+      w.create<enemy_drill_spawner>(0, 0);
+      timers.set(5, 360 + r.irandom(480));
+      break;
+    case 5:
+      segment_end(medium::underground);
+      break;
+    case 6:
+      water_start(false);
+      break;
+    case 9:  // air gate
+      restart_barrier(false);
+      create_laser_gate(w, gate_band::air);
+      break;
+    case 10: {  // water gate: whichever barrier is stopped restarts
+      bool surface = tube_on == 0, ground = tube_sub_on == 0;
+      if (surface) restart_barrier(false);
+      if (ground) restart_barrier(true);
+      create_laser_gate(w, gate_band::water);
+      break;
+    }
+    case 11:  // underground gate
+      restart_barrier(true);
+      create_laser_gate(w, gate_band::underground);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace game
