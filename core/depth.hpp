@@ -50,6 +50,19 @@ inline constexpr int base_0 = 21;
 // The run's hazards and effects.
 inline constexpr int obsticle_spawner = 100;
 inline constexpr int view_and_hide = 100;
+// Effects: the drill's holes lie on the ground strips and its chips and the
+// smoke fly behind the machine; the parts, the shock and the sparks over it.
+inline constexpr int dirt_hole = -650;
+inline constexpr int dirt_hole_small = -650;
+inline constexpr int dirt_rock = -490;
+inline constexpr int steam_dying = -480;
+inline constexpr int steam_large = -480;
+inline constexpr int explosion_player = -480;
+inline constexpr int parts = 30;
+inline constexpr int machine_hit = 40;
+inline constexpr int electrics_player = 41;
+inline constexpr int sparks = 110;
+inline constexpr int electrics = 110;
 
 // The mist stands over the scene.
 inline constexpr int mist = 400;
