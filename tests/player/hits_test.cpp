@@ -185,16 +185,15 @@ TEST(Hits, WreckCountsMediumEntriesButNoDistanceFromThePlate) {
     for (Total t : {total_air_distance, total_water_distance, total_underground_distance}) d += r.l.s().total[t];
     return d;
   };
-  // Lift the wreck back into the water: it comes up out of the ground and
-  // falls into it again.
-  double before = distance(), water = p.times_in_water;
-  ASSERT_EQ(p.times_in_ground, 1) << "the wreck fell into the ground before the plate";
-  p.y = 1000;
-  p.vspeed = 0;
+  // From high in the air the wreck is still in the water at the plate and
+  // reaches the ground afterwards.
+  double before = distance();
+  ASSERT_LT(p.y, 1124);
+  ASSERT_EQ(p.times_in_ground, 0);
   ASSERT_GE(r.l.h->run_until([&] { return p.y >= 1130; }, 200), 0);
-  EXPECT_EQ(distance(), before);
-  EXPECT_EQ(p.times_in_water, water + 1) << "counted at dying 2";
-  EXPECT_EQ(p.times_in_ground, 2) << "counted at dying 2";
+  EXPECT_EQ(p.times_in_ground, 1) << "counted at dying 2";
+  EXPECT_EQ(p.digging, 1);
+  EXPECT_EQ(distance(), before) << "no distance from the plate on";
 }
 
 TEST(Hits, BoostCoversTheSameDistanceAtEveryLevel) {
