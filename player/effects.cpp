@@ -25,6 +25,11 @@ double darkness_at(double y, double in_air) {
   return in_air;
 }
 
+// The effects only change how a run looks, so they draw from the scenery's
+// stream, as the bubbles do: a shower of sparks leaves the game's own draws
+// (enemies, pickups, the machine's flight) as they are.
+rt::Random& looks_rng(rt::World& w) { return scenery_rng(w); }
+
 }  // namespace
 
 rt::Rgb water_and_ground_tint(double y, rt::Rgb in_air) {
@@ -55,7 +60,7 @@ const puff_info& explosion_player::info() {
 template <class Self>
 void puff<Self>::on_create() {
   rt::World& w = this->world();
-  rt::Random& r = w.rng();
+  rt::Random& r = looks_rng(w);
   const puff_info& p = Self::info();
   this->sprite = sprite_named(w, "steam_sprite");
   this->image_index = static_cast<double>(r.irandom(2));
@@ -101,7 +106,7 @@ void spark_base<Self>::on_create() {
     return;
   }
   rt::World& w = this->world();
-  rt::Random& r = w.rng();
+  rt::Random& r = looks_rng(w);
   this->sprite = sprite_named(w, Self::picture);
   this->image_index = static_cast<double>(r.irandom(Self::frames - 1));
   this->image_speed = 0;
@@ -134,7 +139,7 @@ template class spark_base<electrics_player>;
 
 void parts::on_create() {
   rt::World& w = world();
-  rt::Random& r = w.rng();
+  rt::Random& r = looks_rng(w);
   gravity = 0.75;
   sprite = sprite_named(w, "parts_sprite");
   image_index = static_cast<double>(r.irandom(4));
@@ -172,13 +177,13 @@ void machine_hit::on_create() {
   image_xscale = image_yscale = 1;
   timers.set(0, 8);
   timers.set(1, 40);
-  timers.set(2, 1 + w.rng().irandom(3));
+  timers.set(2, 1 + looks_rng(w).irandom(3));
   join_pause(*this, *this);
 }
 
 void machine_hit::on_timer(int k) {
   rt::World& w = world();
-  rt::Random& r = w.rng();
+  rt::Random& r = looks_rng(w);
   if (k == 0) {
     random_scale = r.random_range(0.75, 1.5);
     image_xscale = image_yscale = random_scale;
@@ -211,7 +216,7 @@ void machine_hit::on_step() {
 template <class Self>
 void dirt_hole_base<Self>::on_create() {
   rt::World& w = this->world();
-  rt::Random& r = w.rng();
+  rt::Random& r = looks_rng(w);
   this->sprite = sprite_named(w, Self::picture);
   this->image_index = 0;
   this->image_speed = 0;
@@ -237,7 +242,7 @@ template class dirt_hole_base<dirt_hole_small>;
 
 void dirt_rock::on_create() {
   rt::World& w = world();
-  rt::Random& r = w.rng();
+  rt::Random& r = looks_rng(w);
   gravity = 1;
   sprite = sprite_named(w, "dirt_rock_sprite");
   image_index = static_cast<double>(r.irandom(3));
