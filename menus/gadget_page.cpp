@@ -88,11 +88,11 @@ void gadget_page_base::draw(rt::Instance& page, rt::Draw& d, int n) {
   bool affords = s.scrap_saved >= price;
   double alpha = affords ? 1 : 0.5;
   rt::Rgb colour = affords ? rt::kWhite : s.c_dyr;
-  d.sprite(a.find_sprite("menu_button_upgrade_sprite"), 0, x + 42, row, 1, 1, 0, rt::kWhite, alpha);
+  d.sprite(a.find_sprite("menu_button_upgrade_sprite"), 0, x + 34, row, 1, 1, 0, rt::kWhite, alpha);
   if (price < 10000) {
-    d.number(s.font_numbers, price, x + 76, row - 21, rt::HAlign::left, rt::VAlign::top, 0.75, colour);
+    d.number(s.font_numbers, price, x + 62, row - 21, rt::HAlign::left, rt::VAlign::top, 0.75, colour);
   } else {
-    d.number(s.font_numbers, price, x + 76, row - 18, rt::HAlign::left, rt::VAlign::top, 0.65, colour);
+    d.number(s.font_numbers, price, x + 62, row - 18, rt::HAlign::left, rt::VAlign::top, 0.65, colour);
   }
   d.sprite(a.find_sprite("menu_button_arrow_sprite"), 0, x + 226, row + 1, 1, 1, 0, rt::kWhite, alpha);
 }
