@@ -191,6 +191,7 @@ TEST(Hits, WreckCountsMediumEntriesButNoDistanceFromThePlate) {
   ASSERT_LT(p.y, 1124);
   ASSERT_EQ(p.times_in_ground, 0);
   ASSERT_GE(r.l.h->run_until([&] { return p.y >= 1130; }, 200), 0);
+  r.l.h->run(1);  // the step that sees the new depth
   EXPECT_EQ(p.times_in_ground, 1) << "counted at dying 2";
   EXPECT_EQ(p.digging, 1);
   EXPECT_EQ(distance(), before) << "no distance from the plate on";
