@@ -7,7 +7,7 @@
 
 namespace game {
 
-void kill_machine(player& p) { p.dying = 1; }
+void kill_machine(player& p) { p.instant_death(); }
 
 void player::declare_medium_contacts(rt::TypeDecl<player>& d) {
   // The balls of a gate are harmless; its sparks and beam are not.

@@ -5,7 +5,8 @@ namespace game {
 
 class player;
 
-// A fatal hit: the machine is wrecked (dying 1).
+// The laser gate's fatal hit: the machine is wrecked at once (dying 1),
+// whatever its charges.
 void kill_machine(player& p);
 
 }  // namespace game
