@@ -233,23 +233,25 @@ def sparks():
         cx, cy = x0 + SW / 2, TIP
         rays = []
         for i in range(7):
-            a = 20 + i * 23.3 + (f * 9) % 17 + (7 if i % 2 else -5)
-            ln = 12 + ((i * 5 + f * 7) % 4) * 4 + (6 if i == 3 else 0)
+            a = 18 + i * 24 + (f * 11) % 19 + (8 if i % 2 else -6)
+            ln = 16 + ((i * 5 + f * 7) % 4) * 4
             if i in (2, 3, 4):
-                ln += 6
+                ln += 8 + (f % 2) * 4  # the longest reach toward the beam
             rays.append((a, ln))
         # glow
-        s.circle(cx, cy, 14 + (f % 2) * 2, RED_LIGHT, stroke=None, opacity=0.55)
-        for a, ln in rays:
+        s.circle(cx, cy, 17 + (f % 2) * 3, RED_LIGHT, stroke=None, opacity=0.45)
+        s.circle(cx, cy, 11, YELLOW_LIGHT, stroke=None, opacity=0.6)
+        for j, (a, ln) in enumerate(rays):
             ca, sa = math.cos(math.radians(a)), math.sin(math.radians(a))
-            mid = (cx + ca * ln * 0.55 - sa * 4, cy + sa * ln * 0.55 + ca * 4)
+            kink = 5 if (j + f) % 2 else -5
+            mid = (cx + ca * ln * 0.5 - sa * kink, cy + sa * ln * 0.5 + ca * kink)
             end = (cx + ca * ln, cy + sa * ln)
             bolt = [(cx + ca * 4, cy + sa * 4), mid, end]
-            s.line(bolt, INK, sw=6)
-            s.line(bolt, RED, sw=3.5)
-            s.line(bolt, YELLOW_LIGHT, sw=1.5)
-        s.circle(cx, cy, 8 + (f % 2), YELLOW, sw=2)
-        s.circle(cx, cy, 4, WHITE, stroke=None)
+            s.line(bolt, INK, sw=7)
+            s.line(bolt, RED, sw=4.5)
+            s.line(bolt, YELLOW_LIGHT, sw=2)
+        s.circle(cx, cy, 9 + (f % 2), YELLOW, sw=2.5)
+        s.circle(cx, cy, 4.5, WHITE, stroke=None)
     write("hazard_spark", "ball_spark_sprite", SW, SH, 4, s, origin=(SW / 2, BC), extra=("mask=precise",),
           comment="crackle at the emitter's tip, 4 frames")
 
@@ -262,7 +264,8 @@ def laser():
     s = Svg()
     cx = LW / 2
     # no caps at the ends: the beam is stretched from ball to ball
-    s.rect(cx - 15, 0, 30, LH, RED_LIGHT, stroke=None, opacity=0.35)
+    s.rect(cx - 18, 0, 36, LH, RED_LIGHT, stroke=None, opacity=0.3)
+    s.rect(cx - 13, 0, 26, LH, RED_LIGHT, stroke=None, opacity=0.45)
     s.rect(cx - 9, 0, 18, LH, RED, stroke=None)
     s.rect(cx - 4, 0, 8, LH, YELLOW_LIGHT, stroke=None)
     s.rect(cx - 1.5, 0, 3, LH, WHITE, stroke=None)

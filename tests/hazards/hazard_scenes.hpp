@@ -14,6 +14,7 @@
 #include "core/menu_button_pause.hpp"
 #include "game_fixture.hpp"
 #include "hazards/obsticle_spawner.hpp"
+#include "hazards/tubes.hpp"
 #include "player/player.hpp"
 
 namespace game::testing {
@@ -42,6 +43,15 @@ inline bool scheduled_type(const std::string& t) {
       "enemy_air_spawner", "enemy_water_spawner", "enemy_drill_spawner", "boss_spawner",
       "pickup_scrap_air_spawner", "pickup_scrap_water_spawner", "pickup_scrap_dirt_spawner"};
   return names.count(t) > 0;
+}
+
+// Opens both barriers for good until the scheduler restarts one: for
+// scenes that fly the machine freely between the media.
+inline void clear_barriers(rt::World& w) {
+  w.each<obsticle_spawner>([](obsticle_spawner& o) { o.tube_on = o.tube_sub_on = 0; });
+  w.destroy_all<tube_start>(), w.destroy_all<tube1>(), w.destroy_all<tube2>(), w.destroy_all<tube_end>();
+  w.destroy_all<tube_sub_start>(), w.destroy_all<tube_sub1>(), w.destroy_all<tube_sub2>();
+  w.destroy_all<tube_sub_end>();
 }
 
 struct run_scene {
