@@ -1,17 +1,388 @@
 #include "player/player.hpp"
 
+#include <algorithm>
+
+#include "core/machine_overlays.hpp"
+#include "core/master.hpp"
 #include "core/music_controller.hpp"
+#include "core/sounds.hpp"
 #include "core/view_and_hide.hpp"
 #include "extras/achievement_controller.hpp"
+#include "extras/tutorial_object.hpp"
+#include "missions/trackers.hpp"
+#include "player/effects.hpp"
+#include "world/bubble.hpp"
 
 namespace game {
 
+namespace {
+
+// The medium boundaries: the water surface and the ground line.
+constexpr double kSurface = 640, kGround = 1124;
+
+// Per medium: gravity (and the wing gadget's share of it while alive),
+// thrust of a held touch, and the vertical speed limit.
+struct Medium {
+  double gravity, thrust, limit;
+};
+constexpr Medium kAir{0.6, -1.2, 16}, kWater{0.5, -1.0, 12}, kUnderground{0.7, -1.4, 18};
+constexpr double kWingGravity = 0.375, kWingThrust = -0.75;
+
+double clamp_component(double c) { return std::clamp(c, 0.0, 255.0); }
+
+template <class F>
+void each_overlay(rt::World& w, F&& f) {
+  w.each<machine_animation>([&](machine_animation& m) { f(static_cast<rt::Instance&>(m)); });
+  w.each<machine_propeller>([&](machine_propeller& m) { f(static_cast<rt::Instance&>(m)); });
+}
+
+}  // namespace
+
+double& player::total(int t) { return g().total[static_cast<size_t>(t)]; }
+
+bool player::klara_bossen() const { return world().value_of<master>(&master::klara_bossen, 0.0) != 0; }
+
 void player::on_create() {
+  rt::World& w = world();
+  State& s = g();
+  rt::Audio& a = w.audio();
+
   pausable = true;
-  sprite = world().assets().find_sprite("machine");
-  world().create<view_and_hide>(0, 0);
-  world().create<music_controller>(0, 0);
-  world().create<achievement_controller>(0, 0);
+  prev_image_speed = image_speed;
+  prev_vspeed = vspeed;
+  prev_hspeed = hspeed;
+  prev_gravity = gravity;
+
+  w.create<view_and_hide>(0, 0);
+  w.create<music_controller>(0, 0);
+  w.create<achievement_controller>(0, 0);
+
+  // The workshop has been opened: the run's end reads 3 (never saved).
+  if (s.visa_hint_workshop == 2) s.visa_hint_workshop = 3;
+
+  kamikaze = s.gadget[Gadget::kamikaze] > 0 ? 1 : 0;
+  throttle = 0;
+  temp_gadget_batteri = s.gadget[Gadget::batteri];
+  digging = dying = drilling = dive = invulnerable = 0;
+  fire_bullets = fire_torpedos = fire_ground_mines = 0;
+
+  const rt::Assets& as = w.assets();
+  spr_.machine = as.find_sprite("machine");
+  spr_.plane_to_sub = as.find_sprite("machine_plane_to_sub");
+  spr_.plane_to_drill = as.find_sprite("machine_plane_to_drill");
+  spr_.sub_to_drill = as.find_sprite("machine_sub_to_drill");
+  sprite = spr_.machine;
+  image_index = 0;
+  image_speed = 0;
+
+  a.loop(snd::sound_flying_diving);
+
+  timers.set(5, 1);
+  timers.set(8, 2);
+  timers.set(4, 10);
+
+  kills_ufos = kills_mines = kills_sharks = kills_jellyfishes = kills_drills = kills_bullets = 0;
+  kills_with_gas = kills_with_torpedoes = kills_with_nets = kills_with_drills = kills_with_mines = 0;
+  kills_indirectly = 0;
+  pickups_nuts = pickups_spring = pickups_battery = pickups_gas = pickups_barrel = pickups_safe = 0;
+  pickups_engine = 0;
+  times_in_water = times_in_ground = session_underground_weapons = 0;
+  times_in_air = 1;
+
+  // Last, so that their creation may read every field above.
+  if (s.visa_tutorial == 1) w.create<tutorial_object>(0, 0);
+  create_mission_tracker(w, static_cast<int>(s.mission_current));
+}
+
+void player::set_form(Form f) {
+  rt::World& w = world();
+  sprite = spr_.machine;
+  image_index = f;
+  image_speed = 0;
+  static constexpr const char* kAnimation[] = {"machine_animation_plane", "machine_animation_sub", nullptr};
+  static constexpr const char* kPropeller[] = {"machine_propeller_on", "machine_propeller_sub",
+                                               "machine_propeller_drill"};
+  if (kAnimation[f]) {
+    rt::SpriteId s = w.assets().find_sprite(kAnimation[f]);
+    w.each<machine_animation>([&](machine_animation& m) {
+      m.sprite = s;
+      m.visible = true;
+    });
+  }
+  rt::SpriteId p = w.assets().find_sprite(kPropeller[f]);
+  w.each<machine_propeller>([&](machine_propeller& m) {
+    m.sprite = p;
+    m.visible = true;
+  });
+}
+
+void player::start_transform(rt::SpriteId strip, double from, double speed) {
+  sprite = strip;
+  image_index = from;
+  image_speed = speed;
+  each_overlay(world(), [](rt::Instance& o) { o.visible = false; });
+  timers.set(11, 6);
+}
+
+void player::start_drill_through(bool from_air_enemy) {
+  if (drilling != 0) return;
+  start_transform(from_air_enemy ? spr_.plane_to_drill : spr_.sub_to_drill, 0, 0.5);
+}
+
+// A strip played to its end rests on its last picture: frame 2 forward,
+// frame 0 backward, until the transform's end swaps the sprite.
+void player::on_animation_end() {
+  if (sprite == spr_.machine) return;
+  image_index = image_speed > 0 ? 2 : 0;
+}
+
+void player::on_step() {
+  if (g().pause == 1) return;
+  State& s = g();
+  fire_bullets = fire_torpedos = fire_ground_mines = 0;
+  if (dying < 2 && s.visa_tutorial == 0 && s.hastighet < 7) s.hastighet += 0.0015;
+  if (x >= 1500) return;  // a boosted wreck flies on in a straight line
+
+  bool held = world().touch_held();
+  if (y < kSurface) {
+    air_block(held);
+  } else if (y < kGround) {
+    water_block(held);
+  } else {
+    underground_block(held);
+  }
+  tint_by_depth();
+  wreck_lift();
+}
+
+void player::air_block(bool held) {
+  rt::Audio& a = world().audio();
+  if (dying < 2) total(total_air_distance) += 1;
+  if (dive == 1) {  // surfacing
+    dive = 0;
+    total(total_transforms) += 1;
+    times_in_air += 1;
+    vspeed -= 20;
+    a.stop(snd::sound_bubbles);
+    if (!klara_bossen()) a.play(snd::sound_surface);
+    timers.set(5, 1);
+  }
+  double L = g().gadget[Gadget::vinge];
+  vspeed += kAir.gravity + (dying == 0 ? kWingGravity * L : 0);
+  vspeed = std::min(vspeed, kAir.limit);
+  if (drilling == 0 && sprite == spr_.machine && image_index == static_cast<double>(submarine)) start_transform(spr_.plane_to_sub, 2, -0.5);
+  throttle = held ? 1 : 0;
+  if (held && dying == 0) vspeed += kAir.thrust + kWingThrust * L;
+  vspeed = std::max(vspeed, -kAir.limit);
+
+  // The ceiling: a climb is damped harder the higher it gets.
+  if (vspeed < 0) {
+    if (y < 200) vspeed /= 1.2;
+    if (y < 185) vspeed /= 1.5;
+    if (y < 170) vspeed /= 3;
+    if (y < 160) vspeed = 0;
+  }
+
+  if (dying == 0 && !klara_bossen()) {
+    if (throttle == 1) {
+      if (!a.playing(snd::sound_flying_throttle)) {
+        a.loop(snd::sound_flying_throttle);
+        a.stop(snd::sound_flying_diving);
+      }
+    } else if (!a.playing(snd::sound_flying_diving)) {
+      a.loop(snd::sound_flying_diving);
+      a.stop(snd::sound_flying_throttle);
+    }
+  }
+  image_angle = vspeed > 0 ? 360 - 2 * vspeed : -2 * vspeed;
+}
+
+void player::water_block(bool held) {
+  rt::World& w = world();
+  rt::Audio& a = w.audio();
+  rt::Random& r = w.rng();
+  if (dying < 2) total(total_water_distance) += 1;
+  if (digging == 1) {  // up from underground
+    timers.set(1, 1);
+    vspeed -= 20;
+    w.each<machine_animation>([](machine_animation& m) { m.visible = true; });
+    digging = 0;
+    total(total_transforms) += 1;
+    times_in_water += 1;
+    if (!klara_bossen()) a.loop(snd::sound_bubbles);
+    a.stop(snd::sound_digging);
+  }
+  if (dive == 0) {  // in from the air
+    dive = 1;
+    total(total_transforms) += 1;
+    times_in_water += 1;
+    a.stop(snd::sound_flying_throttle);
+    a.stop(snd::sound_flying_diving);
+    vspeed += 20;
+    if (!klara_bossen() && dying < 2) {
+      a.play(snd::sound_dive);
+      for (int i = 0; i < 30; ++i) {
+        double bx = x + r.random(130), by = y + 40 - r.random(75);
+        double speed = 9 + r.random(8), dir = 170 + r.random(40);
+        w.create<bubble>(bx, by, rt::Motion{speed, dir});
+      }
+      if (dying == 0) a.loop(snd::sound_bubbles);
+    }
+  }
+  // The trail: three bubbles a frame, whatever state the machine is in.
+  double v = vspeed;
+  auto trail = [&](double bx, double by) {
+    double speed = 9 + r.random(8), dir = 175 + r.random(10);
+    w.create<bubble>(bx, by, rt::Motion{speed, dir});
+  };
+  {
+    double bx = x + r.random(60), by = y + 10 + 2 * v - r.random(30);
+    trail(bx, by);
+  }
+  {
+    double bx = x - 100 + r.random(10), by = y - 10 - 3 * v - r.random(10);
+    trail(bx, by);
+  }
+  trail(x + 4, y);
+
+  double L = g().gadget[Gadget::vinge];
+  vspeed += kWater.gravity + (dying == 0 ? kWingGravity * L : 0);
+  vspeed = std::min(vspeed, kWater.limit);
+  if (drilling == 0 && sprite == spr_.machine && image_index == static_cast<double>(plane)) start_transform(spr_.plane_to_sub, 0, 0.5);
+  throttle = held ? 1 : 0;
+  if (held && dying == 0) vspeed += kWater.thrust + kWingThrust * L;
+  vspeed = std::max(vspeed, -kWater.limit);
+  image_angle = vspeed > 0 ? 360 - 2 * vspeed : -2 * vspeed;
+}
+
+void player::underground_block(bool held) {
+  rt::World& w = world();
+  rt::Audio& a = w.audio();
+  rt::Random& r = w.rng();
+  if (dying < 2) total(total_underground_distance) += 1;
+  if (digging == 0) {  // digging in
+    digging = drilling = 1;
+    total(total_transforms) += 1;
+    times_in_ground += 1;
+    start_transform(spr_.sub_to_drill, 0, 0.5);
+    vspeed += 20;
+    a.stop(snd::sound_bubbles);
+    if (!klara_bossen() && dying == 0) a.loop(snd::sound_digging);
+  }
+  double v = vspeed;
+  {
+    double rx = x + 25 + r.random(55), ry = y + 3 * v + 20 - r.random(60);
+    double speed = 5 + r.random(10), dir = 100 + r.random(70);
+    w.create<dirt_rock>(rx, ry, rt::Motion{speed, dir});
+  }
+  if (v > 0) {
+    w.create<dirt_hole>(x + 40 - v, y - 13 + 2.5 * v);
+  } else {
+    w.create<dirt_hole>(x + 40 + v, y - 13 + 3 * v);
+  }
+
+  double L = g().gadget[Gadget::vinge];
+  vspeed += kUnderground.gravity + (dying == 0 ? kWingGravity * L : 0);
+  vspeed = std::min(vspeed, kUnderground.limit);
+  if (y > 1600) vspeed /= 2;
+  if (y > 1620) vspeed = 0;
+  throttle = held ? 1 : 0;
+  if (held && dying == 0) vspeed += kUnderground.thrust + kWingThrust * L;
+  vspeed = std::max(vspeed, -kUnderground.limit);
+  image_angle = vspeed > 0 ? 360 - 2.5 * vspeed : -3 * vspeed;
+}
+
+void player::tint_by_depth() {
+  if (y > kSurface) {
+    darkness = clamp_component(std::max(180.0, (1 - (y - kSurface) / 2000) * 255));
+    image_blend = rt::Rgb{clamp_component(0.9 * darkness), darkness, darkness};
+  } else {
+    image_blend = rt::kWhite;
+  }
+}
+
+// A boosting machine, or a boost-armed wreck, glides level to a halt.
+void player::wreck_lift() {
+  if (dying <= 0 || kamikaze <= 0) return;
+  if (y > kGround) {
+    vspeed -= 0.7;
+  } else if (y > kSurface) {
+    vspeed -= 0.5;
+  } else {
+    vspeed -= 0.6;
+  }
+  vspeed *= 0.9;
+  if (y < 160) vspeed = 0;
+  if (y > 1620) vspeed = 0;
+}
+
+void player::on_timer(int k) {
+  switch (k) {
+    case 1:
+      drill_return();
+      break;
+    case 4:
+      timers.set(4, 12);
+      break;
+    case 5:
+      timers.set(5, 2);
+      if (dying == 0 && y < kSurface) exhaust();
+      break;
+    case 8:
+      world().audio().stop(snd::sound_gas);
+      break;
+    case 11:
+      end_transform();
+      break;
+    default:
+      break;
+  }
+}
+
+void player::exhaust() {
+  rt::World& w = world();
+  rt::Random& r = w.rng();
+  double px = x + 4 + r.random(4), py = y - 2 + r.random(4);
+  double speed = 9 + r.random(8), dir = 175 + r.random(10);
+  w.create<steam>(px, py, rt::Motion{speed, dir});
+}
+
+void player::end_transform() {
+  bool forward = image_speed > 0;
+  if (sprite == spr_.plane_to_sub) {
+    set_form(forward ? submarine : plane);
+  } else if (sprite == spr_.plane_to_drill) {
+    if (forward) {
+      set_form(drill);
+    } else if (y < kSurface) {
+      set_form(plane);
+    } else {
+      start_transform(spr_.plane_to_sub, 0, 0.5);
+    }
+  } else if (sprite == spr_.sub_to_drill) {
+    if (forward) {
+      set_form(drill);
+    } else if (y < kSurface) {
+      start_transform(spr_.plane_to_sub, 2, -0.5);
+    } else if (y < kGround) {
+      set_form(submarine);
+    } else {
+      start_transform(spr_.sub_to_drill, 0, 0.5);
+    }
+  }
+}
+
+void player::drill_return() {
+  rt::Audio& a = world().audio();
+  total(total_transforms) += 1;
+  each_overlay(world(), [](rt::Instance& o) { o.visible = false; });
+  if (a.playing(snd::sound_digging)) a.stop(snd::sound_digging);
+  if (y < kSurface) {
+    start_transform(spr_.plane_to_drill, 2, -0.5);
+  } else if (y < kGround) {
+    start_transform(spr_.sub_to_drill, 2, -0.5);
+  }
+  drilling = 0;
 }
 
 }  // namespace game

@@ -1,9 +1,7 @@
-// The player's machine.
-//
-// STAND-IN: created by the take-off at master's position, it makes the
-// run's camera and achievement controller and holds the fields every run
-// entity reads (dying 0, the auto-fire flags), and starts the song rotation. Its
-// flight, hits and end of run replace it.
+// The player's machine: one per run, created by the take-off at master's
+// position and kept until the room restarts. One finger flies it: holding
+// climbs, letting go sinks, and it turns into a submarine in the water and a
+// drill underground.
 #pragma once
 
 #include "core/depth.hpp"
@@ -18,12 +16,60 @@ class player final : public object<player> {
     declare_medium_contacts(d);
   }
   void on_create() override;
+  void on_step() override;
+  void on_timer(int k) override;
+  void on_animation_end() override;
 
   // Contacts with the medium's barriers and the laser gates (hazards/player_contacts.cpp).
   static void declare_medium_contacts(rt::TypeDecl<player>& d);
 
-  double dying = 0;  // 0 alive, 1 hit, 2 mission plate shown, 3 run ended
+  double dying = 0;         // 0 alive, 1 hit, 2 mission plate shown, 3 run ended
+  double kamikaze = 0;      // 1 boost armed, 2 boosting, 0 none
+  double temp_gadget_batteri = 0;
+  double invulnerable = 0;
+  double throttle = 0, dive = 0, digging = 0, drilling = 0;
   double fire_bullets = 0, fire_torpedos = 0, fire_ground_mines = 0;
+  double darkness = 255;
+
+  // The run's own counters; the trackers read them, nothing saves them.
+  double kills_ufos = 0, kills_mines = 0, kills_sharks = 0, kills_jellyfishes = 0, kills_drills = 0,
+         kills_bullets = 0;
+  double kills_with_gas = 0, kills_with_torpedoes = 0, kills_with_nets = 0, kills_with_drills = 0,
+         kills_with_mines = 0, kills_indirectly = 0;
+  double pickups_nuts = 0, pickups_spring = 0, pickups_battery = 0, pickups_gas = 0, pickups_barrel = 0,
+         pickups_safe = 0, pickups_engine = 0;
+  double times_in_air = 1, times_in_water = 0, times_in_ground = 0;
+  double session_underground_weapons = 0;
+
+  // Machine forms: the frame of `machine` for each.
+  enum Form { plane = 0, submarine = 1, drill = 2 };
+  // Shows a form: `machine` at its frame, still, and the overlays that suit it.
+  void set_form(Form f);
+  // Plays a transform strip from a frame (forward +0.5, backward -0.5); the
+  // overlays hide until it ends 6 frames later.
+  void start_transform(rt::SpriteId strip, double from, double speed);
+  // The drill-through of a saucer, shark or boss segment starts this.
+  void start_drill_through(bool from_air_enemy);
+
+  struct Sprites {
+    rt::SpriteId machine = rt::kNoSprite, plane_to_sub = rt::kNoSprite, plane_to_drill = rt::kNoSprite,
+                 sub_to_drill = rt::kNoSprite;
+  };
+  const Sprites& sprites() const { return spr_; }
+
+ private:
+  void air_block(bool held);
+  void water_block(bool held);
+  void underground_block(bool held);
+  void tint_by_depth();
+  void wreck_lift();
+  void end_transform();
+  void drill_return();
+  void exhaust();
+  bool klara_bossen() const;
+  double& total(int t);
+
+  Sprites spr_;
 };
 
 }  // namespace game

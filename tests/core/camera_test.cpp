@@ -16,7 +16,8 @@ struct Camera : ::testing::Test {
   void SetUp() override {
     l.start();
     l.h->run(2);
-    p = &l.w().create<player>(192, 300);
+    // Past x 1500 the machine flies no more, so it stays where the test puts it.
+    p = &l.w().create<player>(1600, 300);
     ASSERT_EQ(l.w().count<view_and_hide>(), 1);
   }
   double top() { return l.w().view().y; }

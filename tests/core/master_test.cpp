@@ -160,12 +160,18 @@ TEST(Master, ExhaustEveryFourFramesThenEveryTwo) {
   l.h->run(100);
   int f = begin_drive(l);
   std::vector<int> puffs;
-  int before = 0;
+  rt::Serial newest = 0;
   for (int i = 0; i < 70; ++i) {
     l.h->run(1);
-    int n = l.w().count<steam>();
-    if (n > before) puffs.push_back(l.w().room_frame() - 1 - f);
-    before = n;
+    if (l.w().count<player>() > 0) break;  // the machine's own exhaust takes over
+    bool made = false;
+    l.w().each<steam>([&](steam& s) {
+      if (s.serial() > newest) {
+        newest = s.serial();
+        made = true;
+      }
+    });
+    if (made) puffs.push_back(l.w().room_frame() - 1 - f);
   }
   ASSERT_GE(puffs.size(), 3u);
   EXPECT_EQ(puffs[0], 1);

@@ -56,16 +56,23 @@ struct Hints : ::testing::Test {
     l.w().user_event<master>(0);
     l.h->run(2);
   }
-  // A run up to the player, then its end's set of buttons and plates, as
-  // the end of the run builds it after banking the run's scrap.
-  void run_end() {
+  // A run from the main menu up to the player's creation.
+  void start_run() {
     l.h->tap(vw() - 70, 138);
     l.h->run(3);
     l.h->tap(vw() - 70, 138);
     ASSERT_GE(l.h->run_until([&] { return l.w().exists<player>(); }, 200), 0);
+  }
+  // The run end's set of buttons and plates, as the end of the run builds
+  // it after banking the run's scrap.
+  void end_run() {
     l.w().destroy_all<menu_button_pause>();
     create_run_end_set(l.w());
     l.h->run(1);
+  }
+  void run_end() {
+    start_run();
+    end_run();
   }
   void open_workshop() {
     ASSERT_TRUE(l.w().exists<menu_button_upgrade>());
@@ -95,7 +102,7 @@ std::string with_hint(double state) {
 // ---- the state and its saved values ----
 
 TEST_F(Hints, StateTableOverItsEvents) {
-  enum class Event { workshop_from_menu, workshop_from_run_end, tutorial_end };
+  enum class Event { workshop_from_menu, workshop_from_run_end, tutorial_end, run_start };
   struct Case {
     double file, memory;  // on disk at the launch; in memory at the event
     Event event;
@@ -107,7 +114,8 @@ TEST_F(Hints, StateTableOverItsEvents) {
       {4, 4, Event::workshop_from_menu, 4, 4},      {1, 1, Event::workshop_from_run_end, 2, 2},
       {2, 3, Event::workshop_from_run_end, 4, 4},   {0, 0, Event::tutorial_end, 1, 1},
       {2, 2, Event::tutorial_end, 2, 2},            {2, 3, Event::tutorial_end, 3, 2},
-      {4, 4, Event::tutorial_end, 4, 4},
+      {4, 4, Event::tutorial_end, 4, 4},            {2, 2, Event::run_start, 3, 2},
+      {1, 1, Event::run_start, 1, 1},               {4, 4, Event::run_start, 4, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "from " << c.memory << " event " << static_cast<int>(c.event));
@@ -122,6 +130,9 @@ TEST_F(Hints, StateTableOverItsEvents) {
         run_end();
         open_workshop();
         EXPECT_TRUE(l.w().exists<menu_button_back_to_results>());
+        break;
+      case Event::run_start:
+        start_run();
         break;
       case Event::tutorial_end: {
         tutorial_object& t = l.w().create<tutorial_object>(0, 0);
@@ -167,7 +178,7 @@ TEST_F(Hints, NoHintOnTheFirstMenuAfterALaunchButOnTheBuildersMenu) {
   ASSERT_GE(l.h->run_until([&] { return l.w().exists<player>(); }, 200), 0);
   l.h->run(1);
   menu_button_pause& b = *l.w().first<menu_button_pause>();
-  l.h->tap(b.x, b.y);
+  l.h->tap(b.x, b.y - l.w().view().y);
   l.h->run(3);
   testing::tap_on<menu_button_exit>(l);
   ASSERT_GE(l.h->run_until([&] { return l.w().exists<menu_button_upgrade>(); }, 40), 0);
@@ -237,11 +248,13 @@ TEST_F(Hints, TheRunEndChoosesItsHint) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     relaunch_fresh(kNoTutorial);
+    start_run();
+    // The state as it stands at the end (the run's start has had its say).
     s().visa_hint_workshop = c.state;
     s().scrap_saved = c.rich ? cheapest() : 0;
     if (c.gadget_at_1 >= 0) s().gadget[static_cast<size_t>(c.gadget_at_1)] = 1;
     if (c.mission_completed) s().mission = s().mission_current + 1;
-    run_end();
+    end_run();
     EXPECT_EQ(hint_shown(), c.hint);
     bool open = !c.mission_completed;
     EXPECT_EQ(l.w().count<fake_pause_buttons>(), c.hint ? 1 : 0);

@@ -212,7 +212,7 @@ TEST_F(Tutorial, PauseFreezesEveryPageAndHidesIt) {
     ASSERT_EQ(tut()->tutorial_flip, page);
 
     menu_button_pause& b = *l.w().first<menu_button_pause>();
-    l.h->tap(b.x, b.y);
+    l.h->tap(b.x, b.y - l.w().view().y);
     l.h->run(3);
     ASSERT_EQ(l.s().pause, 1);
     tutorial_object& t = *tut();
@@ -234,7 +234,7 @@ TEST_F(Tutorial, PauseFreezesEveryPageAndHidesIt) {
     EXPECT_EQ(l.h->draws().count_sprite(l.w().assets().find_sprite("tutorial_sprite")), 0);
 
     // Resumed, it goes on where it stood.
-    l.h->tap(b.x, b.y);
+    l.h->tap(b.x, b.y - l.w().view().y);
     l.h->run(3);
     ASSERT_EQ(l.s().pause, 0);
     EXPECT_EQ(t.tutorial_flip, flip);
@@ -292,7 +292,7 @@ TEST_F(Tutorial, LeavingTheRunBeforeTheEndKeepsItDue) {
   frames(46, true);
   frames(1, false);
   menu_button_pause& b = *l.w().first<menu_button_pause>();
-  l.h->tap(b.x, b.y);
+  l.h->tap(b.x, b.y - l.w().view().y);
   l.h->run(3);
   ASSERT_TRUE(l.w().exists<menu_button_exit>());
   testing::tap_on<menu_button_exit>(l);

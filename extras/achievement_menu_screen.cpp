@@ -1,0 +1,123 @@
+#include "extras/achievement_menu_screen.hpp"
+
+#include <string>
+
+#include "core/master.hpp"
+#include "core/sounds.hpp"
+#include "extras/achievement_controller.hpp"
+#include "menus/menu_button.hpp"
+#include "player/player.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr double kHead = 78, kRow = 70;
+constexpr double kHalfWidth = 256;
+constexpr rt::Rgb kFaint{128, 128, 128};
+
+double row_top(double y, int k) { return y + kHead + kRow * (k - 1); }
+double arrow_row_top(double y) { return row_top(y, achievement_menu_screen::kPerPage + 1); }
+
+// A run is in progress and has not ended yet.
+bool in_running_run(rt::World& w) {
+  const master* m = w.first<master>();
+  if (!m || m->visible) return false;
+  const player* p = w.first<player>();
+  return !p || p->dying < 3;
+}
+
+}  // namespace
+
+int achievement_menu_screen::entry(int p, int k) {
+  int place = kPerPage * (p - 1) + k;
+  for (int i = 0; i < kAchievements; ++i)
+    if (kAchievementTable[static_cast<size_t>(i)].place == place) return i;
+  return -1;
+}
+
+void achievement_menu_screen::on_create() {
+  pausable = false;
+  rt::World& w = world();
+  // Opened from the pause menu: bring the percentages up to the counts of
+  // this run so far. At the quay and after the run's end they already are.
+  if (in_running_run(w)) w.user_event<achievement_controller>(2);
+  page = 1;
+  arrow_left_scale = arrow_right_scale = 1;
+}
+
+void achievement_menu_screen::on_step() {
+  rt::World& w = world();
+  if (!w.touch_pressed()) return;
+  double tx = w.touch_x(), ty = w.touch_y();
+  double top = arrow_row_top(y) + vy(w);
+  if (!rt::inside_strict(tx, ty, x - kHalfWidth, top, x + kHalfWidth, top + kRow)) return;
+  if (tx > x) {
+    if (page >= kPages) return;
+    page += 1;
+    arrow_right_scale = 0.75;
+  } else {
+    if (page <= 1) return;
+    page -= 1;
+    arrow_left_scale = 0.75;
+  }
+  w.audio().play(snd::sound_menu_click);
+  timers.set(0, 2);
+}
+
+void achievement_menu_screen::on_timer(int k) {
+  if (k != 0) return;
+  arrow_left_scale = arrow_right_scale = 1;
+}
+
+void achievement_menu_screen::on_draw_screen(rt::Draw& d) {
+  const State& s = g();
+  const rt::Assets& a = world().assets();
+
+  d.sprite(a.find_sprite("menu_plate_head_sprite"), 0, x, y);
+  rt::SpriteId row = a.find_sprite("menu_plate_row1_sprite");
+  for (int k = 1; k <= kPerPage; ++k) d.sprite(row, 0, x, row_top(y, k));
+  double arrows_top = arrow_row_top(y);
+  d.sprite(a.find_sprite("menu_plate_row2_sprite"), 0, x, arrows_top);
+  d.sprite(a.find_sprite("menu_plate_bottom_sprite"), 0, x, arrows_top + kRow);
+  d.text(s.font_text, s.text("text_achievements"), x, y + 39, rt::HAlign::center, rt::VAlign::middle, 1);
+
+  rt::SpriteId mount = a.find_sprite("menu_photo_frame");
+  rt::SpriteId photo = a.find_sprite("menu_photo");
+  int p = static_cast<int>(page);
+  for (int k = 1; k <= kPerPage; ++k) {
+    double top = row_top(y, k);
+    // The picture's top-left corner; at half size it is 64 pixels square and
+    // its mount lines up with the row's inner panel.
+    double px = x - kHalfWidth + 16, py = top + 3;
+    d.sprite(mount, 0, px, py, 0.5, 0.5);
+    int i = entry(p, k);
+    if (i < 0) continue;
+    const AchievementInfo& info = kAchievementTable[static_cast<size_t>(i)];
+    std::string key(info.key);
+    if (s.achievement[static_cast<size_t>(i)] == 1) {
+      d.sprite(photo, info.photo, px, py, 0.5, 0.5);
+    } else {
+      d.sprite(photo, 0, px, py, 0.5, 0.5, 0, rt::kBlack);
+      d.text(s.font_text, "?", px + 32, py + 32, rt::HAlign::center, rt::VAlign::middle, 1);
+      // The number font's ';' is its per-cent sign. It stands on the name's
+      // line, so the longest descriptions run on under it.
+      d.text(s.font_numbers, rt::number_text(s.p_achievement[static_cast<size_t>(i)]) + ";", x + kHalfWidth - 22,
+             top + 25, rt::HAlign::right, rt::VAlign::middle, 0.6);
+    }
+    double tx = px + 64 + 12;
+    d.text(s.font_text, s.text("text_achievement_" + key), tx, top + 23, rt::HAlign::left, rt::VAlign::middle, 0.5);
+    d.text(s.font_text, s.text("text_achievement_" + key + "_desc"), tx, top + 48, rt::HAlign::left,
+           rt::VAlign::middle, 0.4);
+  }
+
+  rt::SpriteId arrow = a.find_sprite("menu_button_arrow_sprite");
+  double ay = arrows_top + kRow / 2;
+  bool first = p <= 1, last = p >= kPages;
+  d.sprite(arrow, 0, x - kHalfWidth / 2, ay, arrow_left_scale, arrow_left_scale, 180, first ? kFaint : rt::kWhite,
+           first ? 0.5 : 1);
+  d.sprite(arrow, 0, x + kHalfWidth / 2, ay, arrow_right_scale, arrow_right_scale, 0, last ? kFaint : rt::kWhite,
+           last ? 0.5 : 1);
+}
+
+}  // namespace game
