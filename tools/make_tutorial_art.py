@@ -13,7 +13,7 @@ round buttons and the arrows.
 
 The veil is tiny on purpose: the game draws it from its bottom-right corner
 enlarged twelve times, so 112 x 72 covers any view up to 1344 x 864, and its
-window (24 x 7, that is 288 x 84 on screen) leaves the entry plate with its
+window (23 x 7, that is 276 x 84 on screen) leaves the entry plate with its
 scrap number, hammer and arrow clear in the bottom-right corner.
 
 Run from anywhere:  python3 tools/make_tutorial_art.py
@@ -121,8 +121,7 @@ def glove(s, dx, dy):
     finger = rrect_d(87 + dx, 70 + dy, 27, 82, 13.5)
     piece(finger, rrect_d(87 + dx, 70 + dy, 20, 78, 10), finger)
     s.line(at([(93.5, 86), (93.5, 124)]), TINT_GREY, 2.5)
-    # knuckle crease and the glove's seams
-    s.line(at([(92, 112), (101, 112)]), INK, 2)
+    # the glove's seams
     s.line(at([(80, 48), (80, 62)]), INK, 2)
     s.line(at([(100, 46), (100, 60)]), INK, 2)
     s.line(at([(120, 46), (120, 58)]), INK, 2)
@@ -180,8 +179,8 @@ def build_arrow():
 # size, from the bottom-right corner.
 
 VW, VH = 112, 72
-WIN_W, WIN_H = 24, 7          # the window, in veil pixels from the corner
-BAND = 1.5                    # the softer band round it
+WIN_W, WIN_H = 23, 7          # the window, in veil pixels from the corner
+BAND = 1.0                    # the softer band round it
 
 
 def build_veil():
@@ -190,11 +189,11 @@ def build_veil():
     # the veil: everything but the band and the window
     outer = ("M0 0 L%s 0 L%s %s L%s %s L%s %s L0 %s Z"
              % tuple(num(v) for v in (VW, VW, y0 - BAND, x0 - BAND, y0 - BAND, x0 - BAND, VH, VH)))
-    s.path(outer, fill=INK, opacity=0.8)
+    s.path(outer, fill=INK, opacity=0.85)
     band = ("M%s %s L%s %s L%s %s L%s %s L%s %s L%s %s Z"
             % tuple(num(v) for v in (x0 - BAND, y0 - BAND, VW, y0 - BAND, VW, y0, x0, y0, x0, VH,
                                      x0 - BAND, VH)))
-    s.path(band, fill=INK, opacity=0.45)
+    s.path(band, fill=INK, opacity=0.5)
     write_svg("menu_hint_workshop.svg", VW, VH, [s],
               "workshop hint veil, 112x72, drawn x12 from its bottom-right origin; "
               "window over the entry plate.")
