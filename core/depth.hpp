@@ -50,6 +50,8 @@ inline constexpr int base_0 = 21;
 // The run's hazards and effects.
 inline constexpr int obsticle_spawner = 100;
 inline constexpr int view_and_hide = 100;
+inline constexpr int enemy = 120;
+inline constexpr int gadget_boost = -5;  // behind the hull, the flame shows at the tail
 
 // The mist stands over the scene.
 inline constexpr int mist = 400;

@@ -4,13 +4,21 @@
 
 #include "core/machine_overlays.hpp"
 #include "core/master.hpp"
+#include "core/menu_button_pause.hpp"
 #include "core/music_controller.hpp"
+#include "core/save.hpp"
 #include "core/sounds.hpp"
 #include "core/view_and_hide.hpp"
 #include "extras/achievement_controller.hpp"
+#include "extras/result_plates.hpp"
 #include "extras/tutorial_object.hpp"
+#include "extras/workshop_hints.hpp"
+#include "hazards/enemies.hpp"
+#include "menus/menu_button_upgrade.hpp"
+#include "menus/run_end_buttons.hpp"
 #include "missions/trackers.hpp"
 #include "player/effects.hpp"
+#include "player/gadget_boost.hpp"
 #include "world/bubble.hpp"
 
 namespace game {
@@ -324,10 +332,31 @@ void player::on_timer(int k) {
     case 4:
       timers.set(4, 12);
       break;
+    case 3:
+      mission_plate();
+      break;
     case 5:
       timers.set(5, 2);
       if (dying == 0 && y < kSurface) exhaust();
+      if (dying > 0) dying_smoke();
       break;
+    case 6:
+      end_run();
+      break;
+    case 7:
+      invulnerable = 0;
+      break;
+    case 9: {  // the boost's blast
+      rt::Audio& a = world().audio();
+      a.stop(snd::sound_boost);
+      a.play(snd::sound_boost_fade_out);
+      world().destroy_all<gadget_boost>();
+      explosion_sound(y > kSurface && y < kGround);
+      explosion_burst(true);
+      kamikaze = 0;
+      timers.set(3, 70);
+      break;
+    }
     case 8:
       world().audio().stop(snd::sound_gas);
       break;
@@ -345,6 +374,20 @@ void player::exhaust() {
   double px = x + 4 + r.random(4), py = y - 2 + r.random(4);
   double speed = 9 + r.random(8), dir = 175 + r.random(10);
   w.create<steam>(px, py, rt::Motion{speed, dir});
+}
+
+void player::dying_smoke() {
+  rt::World& w = world();
+  rt::Random& r = w.rng();
+  if (kamikaze > 0) {
+    // The boost's smoke stays where it was made, moving with the ground.
+    double px = x - 90 + r.random(20), py = y - 20 + r.random(10) - 2 * vspeed;
+    w.create<steam_dying>(px, py, rt::Motion{g().hastighet7, 0});
+  } else {
+    double px = x + 4 + r.random(4), py = y - 2 + r.random(4);
+    double speed = 9 + r.random(8), dir = 175 + r.random(10);
+    w.create<steam_dying>(px, py, rt::Motion{speed, dir});
+  }
 }
 
 void player::end_transform() {
@@ -383,6 +426,303 @@ void player::drill_return() {
     start_transform(spr_.sub_to_drill, 2, -0.5);
   }
   drilling = 0;
+}
+
+// ---- hits and dying ----
+
+void player::declare_enemy_contacts(rt::TypeDecl<player>& d) {
+  d.on_collision<laser>(&player::on_laser);
+  d.on_collision<mine>(&player::on_mine);
+  d.on_collision<enemy_bullet>(&player::on_enemy_bullet);
+  d.on_collision<enemy_jellyfish>(&player::on_jellyfish);
+  d.on_collision<enemy_torpedo>(&player::on_torpedo);
+  d.on_collision<saucer>(&player::on_saucer);
+  d.on_collision<enemy_shark>(&player::on_shark);
+  d.on_collision<boss_body_straight, boss_body_straight_end1, boss_body_straight_end2, boss_body_straight_end3>(
+      &player::on_boss_body);
+}
+
+void player::on_laser(rt::Instance&) {
+  if (g().pause != 1) hazard_hit(Cause::laser);
+}
+void player::on_mine(rt::Instance&) {
+  if (g().pause != 1) hazard_hit(Cause::mine);
+}
+void player::on_enemy_bullet(rt::Instance&) {
+  if (g().pause != 1) hazard_hit(Cause::enemy_bullet);
+}
+void player::on_jellyfish(rt::Instance&) {
+  if (g().pause != 1) hazard_hit(Cause::jellyfish);
+}
+void player::on_torpedo(rt::Instance& t) {
+  if (g().pause != 1 && static_cast<enemy_torpedo&>(t).shot > 0) hazard_hit(Cause::torpedo);
+}
+void player::on_saucer(rt::Instance&) {
+  if (g().pause != 1) drill_through(true);
+}
+void player::on_shark(rt::Instance&) {
+  if (g().pause != 1) drill_through(false);
+}
+void player::on_boss_body(rt::Instance&) {
+  if (g().pause != 1) drill_through_boss();
+}
+
+namespace {
+
+// The seven songs are sounds 2 to 8.
+void stop_songs(rt::Audio& a) {
+  for (int n = snd::music_1; n <= snd::music_7; ++n) a.stop(n);
+}
+
+// The sounds a fatal hit silences, by cause.
+void stop_for_cause(rt::Audio& a, player::Cause c) {
+  using C = player::Cause;
+  switch (c) {
+    case C::gate:
+      for (int n : {snd::sound_flying_throttle, snd::sound_flying_diving, snd::sound_bubbles, snd::sound_digging})
+        a.stop(n);
+      break;
+    case C::laser:
+      for (int n : {snd::sound_flying_throttle, snd::sound_flying_diving, snd::sound_bubbles, snd::sound_gas})
+        a.stop(n);
+      break;
+    case C::mine:
+      for (int n : {snd::sound_flying_throttle, snd::sound_flying_diving, snd::sound_gas}) a.stop(n);
+      break;
+    case C::enemy_bullet:
+      a.stop(snd::sound_digging);
+      break;
+    case C::jellyfish:
+    case C::torpedo:
+      a.stop(snd::sound_bubbles);
+      break;
+  }
+}
+
+}  // namespace
+
+void player::stop_music() {
+  stop_songs(world().audio());
+  world().destroy_all<music_controller>();
+}
+
+void player::explosion_sound(bool water) {
+  rt::Audio& a = world().audio();
+  rt::Random& r = world().rng();
+  if (water) {
+    a.play(r.chance(2) ? snd::sound_explosion_water1 : snd::sound_explosion_water2);
+  } else if (r.chance(3)) {
+    a.play(snd::sound_explosion_air1);
+  } else {
+    a.play(r.chance(2) ? snd::sound_explosion_air2 : snd::sound_explosion_air3);
+  }
+}
+
+// Sparks, smoke balls and machine parts thrown in every direction; the
+// boost's blast throws the parts first.
+void player::explosion_burst(bool blast_order) {
+  rt::World& w = world();
+  rt::Random& r = w.rng();
+  auto at = [&](auto make, double speed_base, double speed_range) {
+    double px = x + 30 - r.random(60), py = y + 6 - r.random(40);
+    double speed = speed_base + r.random(speed_range), dir = r.random(360);
+    make(px, py, rt::Motion{speed, dir});
+  };
+  auto sparks_ = [&] {
+    for (int i = 0; i < 10; ++i) at([&](double a, double b, rt::Motion m) { w.create<sparks>(a, b, m); }, 4, 8);
+  };
+  auto smoke = [&] {
+    for (int i = 0; i < 5; ++i)
+      at([&](double a, double b, rt::Motion m) { w.create<explosion_player>(a, b, m); }, 6, 3);
+  };
+  auto parts_ = [&] {
+    for (int i = 0; i < 10; ++i) at([&](double a, double b, rt::Motion m) { w.create<parts>(a, b, m); }, 2, 10);
+  };
+  if (blast_order) {
+    parts_();
+    sparks_();
+    smoke();
+  } else {
+    sparks_();
+    smoke();
+    parts_();
+  }
+}
+
+void player::instant_death() {
+  if (dying != 0) return;
+  rt::World& w = world();
+  rt::Audio& a = w.audio();
+  dying = 1;
+  w.each<menu_button_pause>([](menu_button_pause& b) { b.timers.set(1, -1); });
+  explosion_burst(false);
+  w.create<machine_hit>(x, y);
+  hspeed = g().hastighet7;
+  stop_music();
+  stop_for_cause(a, Cause::gate);
+  a.play(snd::sound_dying);
+  explosion_sound(y > kSurface && y < kGround);
+  timers.set(3, 70);
+}
+
+void player::hazard_hit(Cause c) {
+  if (dying != 0 || invulnerable != 0) return;
+  rt::World& w = world();
+  rt::Audio& a = w.audio();
+  if (temp_gadget_batteri > 0) {
+    w.create<machine_hit>(x, y);
+    temp_gadget_batteri -= 1;
+    a.play(snd::sound_dying);
+    invulnerable = 1;
+    timers.set(7, 30);
+    return;
+  }
+  dying = 1;
+  w.each<menu_button_pause>([](menu_button_pause& b) { b.timers.set(1, -1); });
+  w.create<machine_hit>(x, y);
+  stop_music();
+  stop_for_cause(a, c);
+  a.play(snd::sound_dying);
+  if (kamikaze == 1) {
+    double level = std::clamp(g().gadget[Gadget::kamikaze], 1.0, 3.0);
+    hspeed = 9 / level;
+    timers.set(9, 71 * level);
+    a.loop(snd::sound_boost);
+    w.create<gadget_boost>(x, y);
+    kamikaze = 2;
+    return;
+  }
+  explosion_burst(false);
+  explosion_sound(c == Cause::jellyfish || c == Cause::torpedo);
+  hspeed = g().hastighet4;
+  timers.set(3, 70);
+}
+
+void player::drill_through(bool saucer_contact) {
+  if (dying != 0) return;
+  rt::World& w = world();
+  rt::Audio& a = w.audio();
+  rt::Random& r = w.rng();
+  if (drilling == 0) {
+    start_drill_through(saucer_contact);
+    total(total_transforms) += 1;
+  }
+  drilling = 1;
+  if (!a.playing(snd::sound_drilling_metal1) && !a.playing(snd::sound_drilling_metal2) &&
+      !a.playing(snd::sound_drilling_metal3)) {
+    if (r.chance(3)) {
+      a.play(snd::sound_drilling_metal1);
+    } else {
+      a.play(r.chance(2) ? snd::sound_drilling_metal2 : snd::sound_drilling_metal3);
+    }
+  }
+  timers.set(1, 15);
+  double px = x + 60 + r.random(20), py = y - r.random(20);
+  rt::Motion m{2 + r.random(10), r.random(360)};
+  if (saucer_contact) {
+    w.create<saucer_scrap>(px, py, m);
+  } else {
+    w.create<enemy_shark_scrap>(px, py, m);
+  }
+}
+
+void player::drill_through_boss() {
+  if (y > 1000) y -= 6;
+  if (y < 740) y += 6;
+  y = std::clamp(y, 710.0, 1030.0);
+  if (dying != 0) return;
+  rt::Audio& a = world().audio();
+  if (drilling == 0) {
+    start_drill_through(false);
+    total(total_transforms) += 1;
+  }
+  drilling = 1;
+  if (!a.playing(snd::sound_digging)) a.loop(snd::sound_digging);
+  timers.set(1, 15);
+}
+
+// Timer 3: the wreck has fallen; the mission plate shows.
+void player::mission_plate() {
+  State& s = g();
+  dying = 2;
+  world().audio().play(snd::sound_menu_plate);
+  timers.set(6, s.mission_current == mission_eternity ? 1 : 90);
+}
+
+void player::on_draw_screen(rt::Draw& d) {
+  State& s = g();
+  if (s.pause != 0) return;
+  rt::World& w = world();
+  double vw = w.view().w, vh = w.view().h;
+  double boss = w.value_of<master>(&master::klara_bossen, 0.0);
+  if (dying < 2 && s.visa_tutorial == 0 && boss < 2)
+    d.number(s.font_numbers, s.score, vw - 33, vh - 86, rt::HAlign::right, rt::VAlign::top);
+  if (dying == 2 && s.mission_current != mission_eternity) {
+    d.sprite(w.assets().find_sprite("menu_plate_row1_sprite"), 0, vw / 2, vh / 2 - 35);
+    const char* key = s.mission == s.mission_current ? "text_mission_failed" : "text_mission_completed";
+    d.text(s.font_text, s.text(key), vw / 2, vh / 2 - 20, rt::HAlign::center, rt::VAlign::top);
+  }
+}
+
+// ---- the end of the run ----
+
+void player::end_run() {
+  rt::World& w = world();
+  State& s = g();
+  const double vw = w.view().w, vh = w.view().h, vy = w.view().y;
+
+  dying = 3;
+  s.meny_hastighet = 0;
+  w.destroy_all<machine_hit>();
+  w.destroy_all<menu_button_pause>();
+
+  rt::GameServices& gs = w.services();
+  if (s.use_gamecenter == 1 && gs.available()) gs.post_score(kLeaderboardIos, s.score);
+  if (s.use_gameservices == 1 && gs.available()) gs.post_score(kLeaderboardAndroid, s.score);
+
+  w.user_event<achievement_controller>(0);
+  w.user_event<achievement_controller>(1);
+
+  if (s.score > s.score_best) {
+    s.score_best = s.score;
+    s.score_new_best = 1;
+    write_through(s, kScoresFile, "scores", "score_best", s.score_best);
+  }
+  s.score_current = s.score;
+  write_through(s, kScoresFile, "scores", "score_current", s.score_current);
+  bank_run(s);
+  s.score = 0;
+
+  auto set_result_active = [&](double v) { w.each<master>([v](master& m) { m.result_screen_active = v; }); };
+  if (s.visa_hint_workshop == 1) {
+    set_result_active(0);
+    w.create<menu_hint_workshop>(0, 0);
+    w.create<fake_pause_buttons>(0, 0);
+  } else {
+    if (s.mission == s.mission_current) w.create<menu_button_replay>(vw - 70, vy + 138);
+    w.create<menu_button_exit>(vw - 102, vy + vh - 158);
+  }
+
+  // Only first levels count here; the workshop plate below runs the full test.
+  double afford = 0;
+  bool all_zero = true;
+  for (int i = 0; i < kGadgets; ++i) {
+    auto k = static_cast<size_t>(i);
+    if (s.gadget[k] != 0) all_zero = false;
+    if (s.gadget[k] == 0 && s.scrap_saved >= s.gadget_pris[k][0]) afford = 1;
+  }
+  save_setting(s, &State::afford_new_gadget, "tutorial", "afford_new_gadget_on", afford);
+  if (s.visa_hint_workshop == 3 && s.afford_new_gadget == 1 && all_zero) {
+    set_result_active(0);
+    w.create<menu_hint_workshop2>(0, 0);
+    w.create<fake_pause_buttons>(0, 0);
+    w.destroy_all<menu_button_replay>();
+    w.destroy_all<menu_button_exit>();
+  }
+
+  w.create<menu_button_upgrade>(vw - 1, vy + vh - 70);
+  bool services_build = s.game_setting_ios != 0 || s.game_setting_google_play != 0;
+  w.create<result_screen>(vw / 2, vh / 2 - (services_build ? 190 : 155));
 }
 
 }  // namespace game

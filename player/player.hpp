@@ -14,14 +14,28 @@ class player final : public object<player> {
   static void declare(rt::TypeDecl<player>& d) {
     d.name("player").z(depth::player);
     declare_medium_contacts(d);
+    declare_enemy_contacts(d);
   }
   void on_create() override;
   void on_step() override;
   void on_timer(int k) override;
   void on_animation_end() override;
+  void on_draw_screen(rt::Draw& d) override;
 
   // Contacts with the medium's barriers and the laser gates (hazards/player_contacts.cpp).
   static void declare_medium_contacts(rt::TypeDecl<player>& d);
+  // Contacts with the enemies: hazard hits and the drill-through.
+  static void declare_enemy_contacts(rt::TypeDecl<player>& d);
+
+  // What a fatal hit or an absorbed one was caused by: it decides which
+  // sounds stop and which explosion plays.
+  enum class Cause { gate, laser, mine, enemy_bullet, jellyfish, torpedo };
+  // A laser gate: fatal whatever the charges, the invulnerability or the boost.
+  void instant_death();
+  // A hazard: a battery charge absorbs it, else it is fatal (or starts the boost).
+  void hazard_hit(Cause c);
+  // Ends the run (timer 6).
+  void end_run();
 
   double dying = 0;         // 0 alive, 1 hit, 2 mission plate shown, 3 run ended
   double kamikaze = 0;      // 1 boost armed, 2 boosting, 0 none
@@ -50,6 +64,9 @@ class player final : public object<player> {
   void start_transform(rt::SpriteId strip, double from, double speed);
   // The drill-through of a saucer, shark or boss segment starts this.
   void start_drill_through(bool from_air_enemy);
+  // A contact frame of the drill-through; a saucer's debris or a shark's.
+  void drill_through(bool saucer_contact);
+  void drill_through_boss();
 
   struct Sprites {
     rt::SpriteId machine = rt::kNoSprite, plane_to_sub = rt::kNoSprite, plane_to_drill = rt::kNoSprite,
@@ -66,6 +83,19 @@ class player final : public object<player> {
   void end_transform();
   void drill_return();
   void exhaust();
+  void dying_smoke();
+  void explosion_burst(bool blast_order);
+  void explosion_sound(bool water);
+  void stop_music();
+  void mission_plate();
+  void on_laser(rt::Instance&);
+  void on_mine(rt::Instance&);
+  void on_enemy_bullet(rt::Instance&);
+  void on_jellyfish(rt::Instance&);
+  void on_torpedo(rt::Instance&);
+  void on_saucer(rt::Instance&);
+  void on_shark(rt::Instance&);
+  void on_boss_body(rt::Instance&);
   bool klara_bossen() const;
   double& total(int t);
 

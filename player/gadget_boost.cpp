@@ -1,0 +1,41 @@
+#include "player/gadget_boost.hpp"
+
+#include "player/player.hpp"
+
+namespace game {
+
+void gadget_boost::flicker() {
+  rt::Random& r = world().rng();
+  image_xscale = 0.5 + r.random(0.2);
+  image_yscale = 0.5 + r.random(0.2);
+}
+
+void gadget_boost::on_create() {
+  pausable = true;
+  prev_image_speed = image_speed;
+  prev_vspeed = vspeed;
+  prev_hspeed = hspeed;
+  prev_gravity = gravity;
+  sprite = world().assets().find_sprite("laser_sprite");
+  image_index = 0;
+  flicker();
+  if (const player* p = world().first<player>()) image_angle = p->image_angle + 90;
+  timers.set(0, 3);
+}
+
+void gadget_boost::on_step() {
+  if (g().pause == 1) return;
+  const player* p = world().first<player>();
+  if (!p) return;
+  x = p->x - 60;
+  y = p->y - 15 - p->vspeed;
+  image_angle = p->image_angle + 90;
+}
+
+void gadget_boost::on_timer(int k) {
+  if (k != 0) return;
+  flicker();
+  timers.set(0, 3);
+}
+
+}  // namespace game
