@@ -58,7 +58,7 @@ void create_result_set(rt::World& w) {
   w.create<menu_button_upgrade>(vw(w) - 1, vy(w) + vh(w) - 70);
   w.create<menu_button_exit>(vw(w) - 102, vy(w) + vh(w) - 158);
   bool services = s.game_setting_ios != 0 || s.game_setting_google_play != 0;
-  w.create<result_screen>(vw(w) / 2, vy(w) + vh(w) / 2 - (services ? 190 : 155));
+  w.create<result_screen>(vw(w) / 2, vh(w) / 2 - (services ? 190 : 155));  // a screen-layer y
   if (s.mission == s.mission_current) w.create<menu_button_replay>(vw(w) - 70, vy(w) + 138);
 }
 
@@ -78,7 +78,7 @@ void create_run_end_set(rt::World& w) {
   }
   w.create<menu_button_upgrade>(vw(w) - 1, vy(w) + vh(w) - 70);
   bool services = s.game_setting_ios != 0 || s.game_setting_google_play != 0;
-  w.create<result_screen>(vw(w) / 2, vy(w) + vh(w) / 2 - (services ? 190 : 155));
+  w.create<result_screen>(vw(w) / 2, vh(w) / 2 - (services ? 190 : 155));  // a screen-layer y
 }
 
 void menu_button_replay::pressed() {

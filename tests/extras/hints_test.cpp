@@ -306,6 +306,29 @@ TEST_F(Hints, TheRunEndsFirstLevelTestCountsOnlyGadgetsAtLevelZero) {
   EXPECT_EQ(disk("afford_new_gadget_on"), 1);
 }
 
+TEST_F(Hints, TheResultPlateTakesAScreenYWhereverTheViewStands) {
+  launch(kNoTutorial);
+  start_run();
+  for (double top : {0.0, 480.0, 1024.0}) {
+    SCOPED_TRACE(top);
+    l.w().view().y = top;
+    for (bool back_from_workshop : {false, true}) {
+      l.w().destroy_all<result_screen>();
+      l.w().destroy_all<menu_button_exit>();
+      l.w().destroy_all<menu_button_upgrade>();
+      if (back_from_workshop) {
+        create_result_set(l.w());
+      } else {
+        create_run_end_set(l.w());
+      }
+      result_screen* p = l.w().first<result_screen>();
+      ASSERT_NE(p, nullptr);
+      EXPECT_EQ(p->y, vh() / 2 - 155) << "the plate draws on the screen layer";
+      EXPECT_EQ(l.w().first<menu_button_exit>()->y, top + vh() - 158) << "the buttons stand in the room";
+    }
+  }
+}
+
 // ---- while a hint is up ----
 
 TEST_F(Hints, UnderTheFirstHintOnlyTheEntryPlateReactsAndLeadsBackToAFullResultScreen) {
