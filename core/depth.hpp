@@ -52,6 +52,20 @@ inline constexpr int obsticle_spawner = 100;
 inline constexpr int view_and_hide = 100;
 inline constexpr int enemy = 120;
 inline constexpr int gadget_boost = -5;  // behind the hull, the flame shows at the tail
+// Effects: the drill's holes lie on the ground strips and its chips and the
+// smoke fly behind the machine; the parts and the shock over it, the sparks
+// over the enemies they burst from.
+inline constexpr int dirt_hole = -650;
+inline constexpr int dirt_hole_small = -650;
+inline constexpr int dirt_rock = -490;
+inline constexpr int steam_dying = -480;
+inline constexpr int steam_large = -480;
+inline constexpr int explosion_player = -480;
+inline constexpr int parts = 30;
+inline constexpr int machine_hit = 40;
+inline constexpr int electrics_player = 41;
+inline constexpr int sparks = 130;
+inline constexpr int electrics = 130;
 
 // The mist stands over the scene.
 inline constexpr int mist = 400;

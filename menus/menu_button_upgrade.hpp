@@ -1,17 +1,17 @@
-// The workshop entry plate: a half plate in the bottom-right corner.
-//
-// STAND-IN: it keeps what the menus rely on: its creation recomputes and
-// saves afford_new_gadget, it shows the half plate with its arrow, and a
-// press opens the workshop 2 frames later (removing the main menu and the
-// hints, moving the hint state and offering the way back). Its scrap number
-// and hammer come with the workshop entry plate itself.
+// The workshop entry plate: a half plate in the bottom-right corner of the
+// main menu and of a run's result screen. It shows the saved scrap and a
+// hammer that pulses while the bank pays the next level of some gadget; a
+// press on the plate opens the workshop 2 frames later, clearing whatever
+// the plate stood on.
 #pragma once
 
 #include "core/depth.hpp"
 #include "core/object.hpp"
+#include "menus/menu_upgrade.hpp"
 
 namespace game {
 
+// The plate's arrow: it lives and dies with the plate and shows the press.
 class menu_button_upgrade_arrow final : public object<menu_button_upgrade_arrow> {
  public:
   static void declare(rt::TypeDecl<menu_button_upgrade_arrow>& d) {
@@ -25,18 +25,16 @@ class menu_button_upgrade final : public object<menu_button_upgrade> {
   static void declare(rt::TypeDecl<menu_button_upgrade>& d) { d.name("menu_button_upgrade").z(depth::menu_plate); }
   void on_create() override;
   void on_touch_press() override;
+  void on_step() override;
   void on_timer(int k) override;
   void on_draw_screen(rt::Draw& d) override;
+
+  double hammer_scale = 1.1;
+  double hammer_shrink = 1;  // 1 while the hammer shrinks, 0 while it grows
 };
 
-// The workshop screen.
-//
-// STAND-IN: its creation re-reads the ten gadget levels; the rows, pages and
-// purchases come with the workshop itself.
-class menu_upgrade final : public object<menu_upgrade> {
- public:
-  static void declare(rt::TypeDecl<menu_upgrade>& d) { d.name("menu_upgrade").z(depth::menu_panel); }
-  void on_create() override;
-};
+// The affordability test: afford_new_gadget becomes 1 when the bank pays the
+// next level of at least one gadget, and is written to "settings.ini".
+void check_afford_new_gadget(State& s);
 
 }  // namespace game
