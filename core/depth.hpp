@@ -76,6 +76,10 @@ inline constexpr int menu_panel = 510;
 inline constexpr int menu_button = 520;
 inline constexpr int menu_warning = 530;
 inline constexpr int menu_hint = 540;
+// The first-run tutorial stands under the menus; the inert button pictures
+// of a workshop hint lie under its veil.
+inline constexpr int tutorial_object = 490;
+inline constexpr int fake_buttons = 535;
 
 // Screen-layer notices over the menus.
 inline constexpr int logo_screen = 600;

@@ -1,35 +1,42 @@
-// The first-run tutorial.
+// The controls tutorial of a first run, over the running game: page 0 asks
+// to hold the touch (the machine climbs), page 1 to let go (it sinks), page
+// 2 sends the player off and closes the tutorial 150 frames later. Pages 0
+// and 1 end on what the player does, never on a clock.
 //
-// STAND-IN: while it exists it holds the scheduler's timers 1, 7 and 8 still
-// (every unpaused step), and after 300 unpaused steps it ends the way the
-// tutorial does: "tutorial_on" 0, the workshop hint from 0 to 1, and gone.
-// Its pages come with the tutorial itself.
+// While it runs it holds the scheduler's timers 1 (end of the first air
+// stretch), 7 (the first enemy spawner) and 8 (end of the start phase) where
+// they stand, so the run stays in its quiet opening. At its end it writes
+// "tutorial_on" = 0, arms the first workshop hint when the hint state is
+// still 0, and removes itself. The player creates it at its own creation
+// while `visa_tutorial` is 1; it is pausable and a pause freezes all of it.
 #pragma once
 
 #include "core/depth.hpp"
 #include "core/object.hpp"
-#include "core/save.hpp"
-#include "hazards/obsticle_spawner.hpp"
 
 namespace game {
 
 class tutorial_object final : public object<tutorial_object> {
  public:
-  static void declare(rt::TypeDecl<tutorial_object>& d) { d.name("tutorial_object").z(depth::menu_hint); }
-  void on_create() override { pausable = true; }
-  void on_step() override {
-    if (g().pause == 1) return;
-    world().each<obsticle_spawner>([](obsticle_spawner& o) {
-      for (int k : {1, 7, 8}) o.timers.add(k, 1);
-    });
-    if (++steps < 300) return;
-    State& s = g();
-    save_setting(s, &State::visa_tutorial, "tutorial", "tutorial_on", 0);
-    if (s.visa_hint_workshop == 0) save_setting(s, &State::visa_hint_workshop, "tutorial", "hint_workshop_on", 1);
-    s.visa_tutorial = 0;
-    destroy();
-  }
-  int steps = 0;
+  static void declare(rt::TypeDecl<tutorial_object>& d) { d.name("tutorial_object").z(depth::tutorial_object); }
+  void on_create() override;
+  void on_step() override;
+  void on_timer(int k) override;
+  void on_draw_screen(rt::Draw& d) override;
+
+  double tutorial_flip = 0;   // the page: 0 hold, 1 let go, 2 closing
+  double tutorial_step = 0;   // the hold counter, 90 once page 0 has ended
+  double tutorial_click = 0;  // finished touches: 15 free frames after a touch
+
+  // Timers: 0 counts the 15 free frames after a touch, 1 the closing page.
+  static constexpr int kClickTimer = 0, kEndTimer = 1;
+  static constexpr int kClickFrames = 15, kEndFrames = 150;
+  static constexpr int kHoldToPass = 45;  // page 0 ends when the counter passes it
+  static constexpr int kLetGoFrames = 90;
+  static constexpr int kClicksToPass = 3;  // ... or when the finished touches pass it
+
+ private:
+  void finish();
 };
 
 }  // namespace game

@@ -1,8 +1,20 @@
-// The workshop hints and the inert button pictures under them.
+// The workshop hints: a veil over the main menu or the result screen with
+// three lines of text and an arrow down at the workshop entry plate, and
+// inert pictures where the screen's other buttons would stand, so that the
+// entry plate is the only control left. Only the entry plate's press removes
+// them.
 //
-// STAND-INS: they exist where the builders put them (at (0, 0)) until the
-// workshop button removes them; their veil, texts and arrow come with the
-// workshop hints themselves.
+// The hint state `visa_hint_workshop` ("tutorial", "hint_workshop_on"):
+//   0 fresh game, 1 the tutorial has ended (hint 1 due), 2 the workshop has
+//   been opened, 3 a run has started since (hint 2 due when affordable),
+//   4 done. 3 is never written, so a relaunch in 3 reads 2.
+//
+// The veil has a window over the entry plate: the plate, its arrow, its
+// scrap number and its hammer stay readable under a hint.
+//
+// STAND-IN: the hint arrow is the arrow signs' `arrow_sprite` (pointing
+// down); until that sprite is in the asset table the tutorial's arrow is
+// drawn turned to point down in its place.
 #pragma once
 
 #include "core/depth.hpp"
@@ -10,18 +22,56 @@
 
 namespace game {
 
-#define SCRAPDIVE_STAND_IN(type, layer)                                                       \
-  class type final : public object<type> {                                                    \
-   public:                                                                                    \
-    static void declare(rt::TypeDecl<type>& d) { d.name(#type).z(layer); }                    \
-    void on_create() override { pausable = false; }                                           \
-  };
+// The part both hints share; Self names its three text keys.
+template <class Self>
+class workshop_hint : public object<Self> {
+ public:
+  void on_create() override;
+  void on_timer(int k) override;
+  void on_draw_screen(rt::Draw& d) override;
 
-SCRAPDIVE_STAND_IN(menu_hint_workshop, depth::menu_hint)
-SCRAPDIVE_STAND_IN(menu_hint_workshop2, depth::menu_hint)
-SCRAPDIVE_STAND_IN(fake_menu_buttons, depth::menu_hint)
-SCRAPDIVE_STAND_IN(fake_pause_buttons, depth::menu_hint)
+  double waiting_done = 0;  // 1 from 15 frames after the creation: drawn from then on
+};
 
-#undef SCRAPDIVE_STAND_IN
+class menu_hint_workshop final : public workshop_hint<menu_hint_workshop> {
+ public:
+  static void declare(rt::TypeDecl<menu_hint_workshop>& d) { d.name("menu_hint_workshop").z(depth::menu_hint); }
+  static constexpr const char* kLines[3] = {"text_tutorial_workshop1_1", "text_tutorial_workshop1_2",
+                                            "text_tutorial_workshop1_3"};
+};
+
+class menu_hint_workshop2 final : public workshop_hint<menu_hint_workshop2> {
+ public:
+  static void declare(rt::TypeDecl<menu_hint_workshop2>& d) { d.name("menu_hint_workshop2").z(depth::menu_hint); }
+  static constexpr const char* kLines[3] = {"text_tutorial_workshop2_1", "text_tutorial_workshop2_2",
+                                            "text_tutorial_workshop2_3"};
+};
+
+// Pictures of the main menu's buttons (start, scores, extra, the paint-shop
+// half plate, quit), under the veil.
+class fake_menu_buttons final : public object<fake_menu_buttons> {
+ public:
+  static void declare(rt::TypeDecl<fake_menu_buttons>& d) { d.name("fake_menu_buttons").z(depth::fake_buttons); }
+  void on_create() override { pausable = false; }
+  void on_draw_screen(rt::Draw& d) override;
+};
+
+// Pictures of the result screen's replay (while the run's mission is open)
+// and exit buttons, under the veil.
+class fake_pause_buttons final : public object<fake_pause_buttons> {
+ public:
+  static void declare(rt::TypeDecl<fake_pause_buttons>& d) { d.name("fake_pause_buttons").z(depth::fake_buttons); }
+  void on_create() override { pausable = false; }
+  void on_draw_screen(rt::Draw& d) override;
+};
+
+// The hint the state asks for on a screen being built: 1 or 2, or 0 for
+// none. Hint 1 goes first; hint 2 reads `afford_new_gadget`, so the
+// affordability test must have run.
+int workshop_hint_due(const State& s);
+
+// The run end's narrower affordability test: 1 when the saved scrap pays
+// the first level of some gadget still at level 0.
+double affords_first_level(const State& s);
 
 }  // namespace game

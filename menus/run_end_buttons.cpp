@@ -2,10 +2,12 @@
 
 #include "core/master.hpp"
 #include "core/menu_button_pause.hpp"
+#include "core/save.hpp"
 #include "core/sounds.hpp"
 #include "extras/achievement_menu_screen.hpp"
 #include "extras/logo_credits.hpp"
 #include "extras/result_plates.hpp"
+#include "extras/workshop_hints.hpp"
 #include "menus/menu_button_upgrade.hpp"
 #include "menus/screen_buttons.hpp"
 #include "menus/switches.hpp"
@@ -40,6 +42,15 @@ void leaving_run(rt::World& w, const rt::Instance& self) {
   w.each<menu_button_upgrade>(stop);
 }
 
+// A workshop hint over the result screen: the plate ignores touches and
+// inert pictures stand in for replay and exit.
+template <class Hint>
+void cover_results(rt::World& w) {
+  w.each<master>([](master& m) { m.result_screen_active = 0; });
+  w.create<Hint>(0, 0);
+  w.create<fake_pause_buttons>(0, 0);
+}
+
 }  // namespace
 
 void create_result_set(rt::World& w) {
@@ -47,8 +58,27 @@ void create_result_set(rt::World& w) {
   w.create<menu_button_upgrade>(vw(w) - 1, vy(w) + vh(w) - 70);
   w.create<menu_button_exit>(vw(w) - 102, vy(w) + vh(w) - 158);
   bool services = s.game_setting_ios != 0 || s.game_setting_google_play != 0;
-  w.create<result_screen>(vw(w) / 2, vy(w) + vh(w) / 2 - (services ? 190 : 155));
+  w.create<result_screen>(vw(w) / 2, vh(w) / 2 - (services ? 190 : 155));  // a screen-layer y
   if (s.mission == s.mission_current) w.create<menu_button_replay>(vw(w) - 70, vy(w) + 138);
+}
+
+void create_run_end_set(rt::World& w) {
+  State& s = state_of(w);
+  if (s.visa_hint_workshop == 1) {
+    cover_results<menu_hint_workshop>(w);
+  } else {
+    if (s.mission == s.mission_current) w.create<menu_button_replay>(vw(w) - 70, vy(w) + 138);
+    w.create<menu_button_exit>(vw(w) - 102, vy(w) + vh(w) - 158);
+  }
+  save_setting(s, &State::afford_new_gadget, "tutorial", "afford_new_gadget_on", affords_first_level(s));
+  if (workshop_hint_due(s) == 2) {
+    cover_results<menu_hint_workshop2>(w);
+    w.destroy_all<menu_button_replay>();
+    w.destroy_all<menu_button_exit>();
+  }
+  w.create<menu_button_upgrade>(vw(w) - 1, vy(w) + vh(w) - 70);
+  bool services = s.game_setting_ios != 0 || s.game_setting_google_play != 0;
+  w.create<result_screen>(vw(w) / 2, vh(w) / 2 - (services ? 190 : 155));  // a screen-layer y
 }
 
 void menu_button_replay::pressed() {

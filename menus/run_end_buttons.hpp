@@ -134,4 +134,10 @@ class menu_button_exit_from_credits final : public menu_button<menu_button_exit_
 // mission is open, replay.
 void create_result_set(rt::World& w);
 
+// Builds what the end of a run shows once the run's scrap is banked: replay
+// (while the run's mission is open) and exit, or in their place a due
+// workshop hint with inert pictures of them, the result plate then ignoring
+// touches; then the workshop entry plate and the result plate.
+void create_run_end_set(rt::World& w);
+
 }  // namespace game

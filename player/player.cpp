@@ -10,11 +10,8 @@
 #include "core/sounds.hpp"
 #include "core/view_and_hide.hpp"
 #include "extras/achievement_controller.hpp"
-#include "extras/result_plates.hpp"
 #include "extras/tutorial_object.hpp"
-#include "extras/workshop_hints.hpp"
 #include "hazards/enemies.hpp"
-#include "menus/menu_button_upgrade.hpp"
 #include "menus/run_end_buttons.hpp"
 #include "missions/trackers.hpp"
 #include "player/effects.hpp"
@@ -669,8 +666,6 @@ void player::on_draw_screen(rt::Draw& d) {
 void player::end_run() {
   rt::World& w = world();
   State& s = g();
-  const double vw = w.view().w, vh = w.view().h, vy = w.view().y;
-
   dying = 3;
   s.meny_hastighet = 0;
   w.destroy_all<machine_hit>();
@@ -693,36 +688,9 @@ void player::end_run() {
   bank_run(s);
   s.score = 0;
 
-  auto set_result_active = [&](double v) { w.each<master>([v](master& m) { m.result_screen_active = v; }); };
-  if (s.visa_hint_workshop == 1) {
-    set_result_active(0);
-    w.create<menu_hint_workshop>(0, 0);
-    w.create<fake_pause_buttons>(0, 0);
-  } else {
-    if (s.mission == s.mission_current) w.create<menu_button_replay>(vw - 70, vy + 138);
-    w.create<menu_button_exit>(vw - 102, vy + vh - 158);
-  }
-
-  // Only first levels count here; the workshop plate below runs the full test.
-  double afford = 0;
-  bool all_zero = true;
-  for (int i = 0; i < kGadgets; ++i) {
-    auto k = static_cast<size_t>(i);
-    if (s.gadget[k] != 0) all_zero = false;
-    if (s.gadget[k] == 0 && s.scrap_saved >= s.gadget_pris[k][0]) afford = 1;
-  }
-  save_setting(s, &State::afford_new_gadget, "tutorial", "afford_new_gadget_on", afford);
-  if (s.visa_hint_workshop == 3 && s.afford_new_gadget == 1 && all_zero) {
-    set_result_active(0);
-    w.create<menu_hint_workshop2>(0, 0);
-    w.create<fake_pause_buttons>(0, 0);
-    w.destroy_all<menu_button_replay>();
-    w.destroy_all<menu_button_exit>();
-  }
-
-  w.create<menu_button_upgrade>(vw - 1, vy + vh - 70);
-  bool services_build = s.game_setting_ios != 0 || s.game_setting_google_play != 0;
-  w.create<result_screen>(vw / 2, vh / 2 - (services_build ? 190 : 155));
+  // Replay and exit, or a due workshop hint over the results; the workshop
+  // plate and the result plate.
+  create_run_end_set(w);
 }
 
 }  // namespace game

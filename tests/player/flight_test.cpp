@@ -284,6 +284,11 @@ TEST(Flight, NoPaceWhileTheTutorialIsShown) {
   ASSERT_EQ(r.l.w().count<tutorial_object>(), 1);
   r.l.h->run(100);
   EXPECT_EQ(r.l.s().hastighet, 1);
+  // The tutorial's pages end on a hold and a let-go.
+  r.l.h->press(kHoldX, kHoldY);
+  r.l.h->run(46);
+  r.l.h->release();
+  EXPECT_EQ(r.l.s().hastighet, 1);
   ASSERT_GE(r.l.h->run_until([&] { return !r.l.w().exists<tutorial_object>(); }, 2000), 0);
   double h = r.l.s().hastighet;
   r.l.h->run(10);
