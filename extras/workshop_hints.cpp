@@ -53,13 +53,8 @@ void workshop_hint<Self>::on_draw_screen(rt::Draw& d) {
   d.sprite(a.find_sprite("menu_hint_workshop_sprite"), 0, W, H, kVeilScale, kVeilScale, 0, rt::kWhite, kVeilAlpha);
   for (int n = 0; n < 3; ++n)
     d.text(s.font_text, s.text(Self::kLines[n]), W / 2, H / 2 - 60 + 60 * n, rt::HAlign::center, rt::VAlign::middle);
-  rt::SpriteId arrow = a.find_sprite("arrow_sprite");
-  double angle = 0;
-  if (arrow == rt::kNoSprite) {
-    arrow = a.find_sprite("tutorial_arrow_sprite");
-    angle = 180;
-  }
-  d.sprite(arrow, 0, W - 145, H - 200, 0.75, 0.75, angle);
+  // The arrow signs' picture points down at the entry plate.
+  d.sprite(a.find_sprite("arrow_sprite"), 0, W - 145, H - 200, 0.75, 0.75);
 }
 
 template class workshop_hint<menu_hint_workshop>;

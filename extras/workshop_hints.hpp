@@ -11,10 +11,6 @@
 //
 // The veil has a window over the entry plate: the plate, its arrow, its
 // scrap number and its hammer stay readable under a hint.
-//
-// STAND-IN: the hint arrow is the arrow signs' `arrow_sprite` (pointing
-// down); until that sprite is in the asset table the tutorial's arrow is
-// drawn turned to point down in its place.
 #pragma once
 
 #include "core/depth.hpp"

@@ -12,6 +12,7 @@
 #include "extras/achievement_controller.hpp"
 #include "extras/tutorial_object.hpp"
 #include "hazards/enemies.hpp"
+#include "hazards/enemy_spawners.hpp"
 #include "menus/run_end_buttons.hpp"
 #include "missions/trackers.hpp"
 #include "player/effects.hpp"
@@ -669,6 +670,9 @@ void player::end_run() {
   dying = 3;
   s.meny_hastighet = 0;
   w.destroy_all<machine_hit>();
+  w.destroy_all<enemy_air_spawner>();
+  w.destroy_all<enemy_water_spawner>();
+  w.destroy_all<enemy_drill_spawner>();
   w.destroy_all<menu_button_pause>();
 
   rt::GameServices& gs = w.services();

@@ -420,7 +420,7 @@ TEST_F(Hints, TheOverlayShowsFifteenFramesAfterItsPictures) {
       if (c.pass != rt::Pass::screen) continue;
       if (c.sprite == a.find_sprite("menu_hint_workshop_sprite"))
         veil_ok = c.x == W && c.y == H && c.xscale == 12 && c.yscale == 12 && c.alpha == 0.9 && c.blend == rt::kWhite;
-      if ((c.sprite == a.find_sprite("arrow_sprite") || c.sprite == a.find_sprite("tutorial_arrow_sprite")) &&
+      if (c.sprite == a.find_sprite("arrow_sprite") &&
           c.x == W - 145 && c.y == H - 200 && c.xscale == 0.75 && c.alpha == 1)
         arrow_ok = true;
     }

@@ -9,6 +9,7 @@
 #include "core/sounds.hpp"
 #include "extras/tutorial_object.hpp"
 #include "player/effects.hpp"
+#include "hazards/hazard_scenes.hpp"
 #include "run_scenes.hpp"
 
 namespace game {
@@ -47,6 +48,7 @@ TEST(Flight, HoldingFromLiftOffClimbsAndLevelsOffAtTheTop) {
 TEST(Flight, DownIntoTheGroundAndBackUp) {
   InRun r;
   ASSERT_TRUE(r.start());
+  testing::clear_barriers(r.l.w());  // free passage between the media
   rt::World& w = r.l.w();
   player& p = r.p();
   const rt::SpriteId machine = spr(w, "machine"), p2s = spr(w, "machine_plane_to_sub"),
@@ -162,6 +164,7 @@ TEST(Flight, DownIntoTheGroundAndBackUp) {
 TEST(Flight, CameraRestsOnEachStop) {
   InRun r;
   ASSERT_TRUE(r.start());
+  testing::clear_barriers(r.l.w());  // free passage between the media
   rt::World& w = r.l.w();
   // One finger keeps the machine around a depth: hold below it, let go above.
   auto hover = [&](double target, int frames) {
@@ -298,6 +301,7 @@ TEST(Flight, NoPaceWhileTheTutorialIsShown) {
 TEST(Flight, ExhaustEveryTwoFramesInTheAirOnly) {
   InRun r;
   ASSERT_TRUE(r.start());
+  testing::clear_barriers(r.l.w());  // free passage between the media
   rt::World& w = r.l.w();
   rt::Serial newest = 0;
   auto made = [&] {

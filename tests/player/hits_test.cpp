@@ -2,6 +2,7 @@
 // take-off. The enemies here are placed on the machine by hand.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "core/master.hpp"
@@ -13,6 +14,8 @@
 #include "extras/result_plates.hpp"
 #include "extras/workshop_hints.hpp"
 #include "hazards/enemies.hpp"
+#include "hazards/enemy_spawners.hpp"
+#include "hazards/laser_gates.hpp"
 #include "menus/menu_button_upgrade.hpp"
 #include "menus/run_end_buttons.hpp"
 #include "menus/switches.hpp"
@@ -115,22 +118,25 @@ TEST(Hits, UnfiredTorpedoIsHarmless) {
   EXPECT_EQ(r.p().dying, 1);
 }
 
-TEST(Hits, InstantDeathIgnoresChargesAndTheArmedBoost) {
+TEST(Hits, GateKillsThroughChargesAndTheArmedBoost) {
   InRun r(testing::kNoTutorial, gadgets(3, 2));
   ASSERT_TRUE(r.start());
   player& p = r.p();
   r.l.h->press(640, 420);
   r.l.h->run(3);
-  p.instant_death();
-  EXPECT_EQ(p.dying, 1);
+  r.l.w().create<laserball_laser_long>(p.x, p.y);
+  r.l.h->run(1);
+  ASSERT_EQ(p.dying, 1) << "in the frame of contact";
   EXPECT_EQ(p.temp_gadget_batteri, 3);
   EXPECT_EQ(p.kamikaze, 1) << "the boost only makes the wreck glide";
   EXPECT_EQ(p.hspeed, r.l.s().hastighet7);
   EXPECT_EQ(r.l.w().count<music_controller>(), 0);
   EXPECT_EQ(r.l.w().count<gadget_boost>(), 0);
   EXPECT_EQ(r.l.w().count<sparks>() + r.l.w().count<parts>() + r.l.w().count<explosion_player>(), 25);
-  // Called between two frames, its 70 frames count from the next one.
-  EXPECT_EQ(frames_until_dying(r, 2), 71);
+  r.l.w().destroy_all<laserball_laser_long>();
+  EXPECT_EQ(frames_until_dying(r, 2), 70);
+  // The armed boost lets the wreck glide: its lift holds it level.
+  EXPECT_LT(std::abs(p.vspeed), 1);
 }
 
 // dying 1, then 2 after 70 frames (plus 71 per boost level), then 3 after 90
@@ -321,8 +327,12 @@ TEST(EndOfRun, SavesTheScoresAndTheScrapOnce) {
     r.l.h->run(5);
     ASSERT_EQ(s.pause, 0);
   }
+  ASSERT_EQ(r.l.w().count<enemy_air_spawner>(), 1) << "the run's first spawner";
   contact<laser>(r, 1);
   ASSERT_GT(frames_until_dying(r, 3), 0);
+  EXPECT_EQ(r.l.w().count<enemy_air_spawner>() + r.l.w().count<enemy_water_spawner>() +
+                r.l.w().count<enemy_drill_spawner>(),
+            0);
   EXPECT_EQ(read(r, "scores.ini", "scores", "score_current"), 1234);
   EXPECT_EQ(read(r, "scores.ini", "scores", "score_best"), 1234);
   EXPECT_EQ(read(r, "scores.ini", "scrap", "scrap_saved"), 1734);
