@@ -67,11 +67,7 @@ void master::on_create() {
   State& s = g();
   rt::World& w = world();
   rt::Audio& a = w.audio();
-  pausable = true;
-  prev_image_speed = image_speed;
-  prev_vspeed = vspeed;
-  prev_hspeed = hspeed;
-  prev_gravity = gravity;
+  join_pause(*this, *this);
   // (The room has no backdrop layers to hide.)
   if (s.new_game == 0 && !a.playing(snd::sound_base_fade_in)) a.play(snd::sound_base_fade_in);
   timers.set(8, 21);

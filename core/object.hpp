@@ -27,6 +27,16 @@ struct pause_fields {
 void freeze(rt::Instance& inst, pause_fields& p);
 void restore(rt::Instance& inst, pause_fields& p);
 
+// Joins the pause: the instance freezes with the world, and its motion and
+// animation speed as they stand now are what a resume gives back.
+inline void join_pause(rt::Instance& i, pause_fields& p) {
+  p.pausable = true;
+  p.prev_image_speed = i.image_speed;
+  p.prev_vspeed = i.vspeed;
+  p.prev_hspeed = i.hspeed;
+  p.prev_gravity = i.gravity;
+}
+
 template <class T>
 class object : public rt::Entity<T>, public pause_fields {
  public:

@@ -16,11 +16,7 @@ void show_skylines(rt::World& w, bool shown) {
 }  // namespace
 
 void view_and_hide::on_create() {
-  pausable = true;
-  prev_image_speed = image_speed;
-  prev_vspeed = vspeed;
-  prev_hspeed = hspeed;
-  prev_gravity = gravity;
+  join_pause(*this, *this);
 }
 
 void view_and_hide::on_step() {

@@ -16,11 +16,7 @@ void arrow_sign<Self>::on_create() {
   darkness = gate_darkness(this->y);
   this->image_blend = grey_depth_blend(this->y);
   this->timers.set(0, 30);
-  this->pausable = true;
-  this->prev_image_speed = this->image_speed;
-  this->prev_vspeed = this->vspeed;
-  this->prev_hspeed = this->hspeed;
-  this->prev_gravity = this->gravity;
+  join_pause(*this, *this);
 }
 
 template <class Self>

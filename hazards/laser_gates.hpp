@@ -53,11 +53,7 @@ class gate_part : public object<Self> {
     this->image_yscale = l.yscale;
     darkness = gate_darkness(this->y);
     this->image_blend = l.blend == gate_blend::grey ? grey_depth_blend(this->y) : water_depth_blend(this->y);
-    this->pausable = true;
-    this->prev_image_speed = this->image_speed;
-    this->prev_vspeed = this->vspeed;
-    this->prev_hspeed = this->hspeed;
-    this->prev_gravity = this->gravity;
+    join_pause(*this, *this);
   }
   void on_step() override {
     if (this->g().pause == 1) return;

@@ -55,11 +55,7 @@ void obsticle_spawner::on_create() {
   State& s = g();
   rt::World& w = world();
   rt::Random& r = w.rng();
-  pausable = true;
-  prev_image_speed = image_speed;
-  prev_vspeed = vspeed;
-  prev_hspeed = hspeed;
-  prev_gravity = gravity;
+  join_pause(*this, *this);
   since_pickup0 = since_pickup1 = since_pickup2 = since_pickup3 = since_pickup4 = since_pickup5 = 0;
   since_pickup_rod = since_pickup_boot_left = since_pickup_boot_right = 0;
   // A run starts in the air; the other media keep their counts, at least 1.

@@ -11,11 +11,7 @@ void gadget_boost::flicker() {
 }
 
 void gadget_boost::on_create() {
-  pausable = true;
-  prev_image_speed = image_speed;
-  prev_vspeed = vspeed;
-  prev_hspeed = hspeed;
-  prev_gravity = gravity;
+  join_pause(*this, *this);
   sprite = world().assets().find_sprite("laser_sprite");
   image_index = 0;
   flicker();

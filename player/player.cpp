@@ -53,11 +53,7 @@ void player::on_create() {
   State& s = g();
   rt::Audio& a = w.audio();
 
-  pausable = true;
-  prev_image_speed = image_speed;
-  prev_vspeed = vspeed;
-  prev_hspeed = hspeed;
-  prev_gravity = gravity;
+  join_pause(*this, *this);
 
   w.create<view_and_hide>(0, 0);
   w.create<music_controller>(0, 0);

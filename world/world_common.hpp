@@ -7,16 +7,6 @@
 
 namespace game {
 
-// Joins the pause: the instance freezes with the world, and its motion and
-// animation speed as they stand now are what a resume gives back.
-inline void join_pause(rt::Instance& i, pause_fields& p) {
-  p.pausable = true;
-  p.prev_image_speed = i.image_speed;
-  p.prev_vspeed = i.vspeed;
-  p.prev_hspeed = i.hspeed;
-  p.prev_gravity = i.gravity;
-}
-
 // The cool, darker cast of things below the surface: y measured from base b.
 inline rt::Rgb depth_tint(double y, double b) {
   double d = std::max(180.0, 255 * (1 - (y - b) / 2000));
