@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/master.hpp"
 #include "core/menu_button_pause.hpp"
@@ -408,6 +409,32 @@ TEST(EndOfRun, HintStatesReplaceReplayAndExit) {
     EXPECT_EQ(w.first<master>()->result_screen_active, c.buttons ? 1 : 0);
     EXPECT_EQ(w.count<menu_button_upgrade>(), 1);
   }
+}
+
+// The run's end tests only first levels for the second hint; the workshop
+// plate made right after writes the full test over it.
+TEST(EndOfRun, NarrowAffordabilityFirstThenTheFullOneInTheFile) {
+  InRun r(testing::kNoTutorial,
+          "[gadgets]\nskrotmagnet = 3\nkamikaze = 3\nrostgas = 1\nfiskenet = 3\nminor = 3\nvinge = 3\n"
+          "batteri = 3\nkulspruta = 3\ntorpeder = 3\nmullvad = 3\n");
+  r.l.file("scores.ini", "[scrap]\nscrap_saved = 2000\n");  // rust gas's second level
+  ASSERT_TRUE(r.start());
+  contact<laser>(r, 1);
+  ASSERT_GT(frames_until_dying(r, 2), 0);
+  std::vector<double> written;  // the values the end of the run writes, in order
+  rt::IniFile::before_rename_hook() = [&](const std::filesystem::path& tmp) {
+    rt::IniFile f(tmp);
+    if (f.has_key("tutorial", "afford_new_gadget_on")) {
+      double v = f.read_number("tutorial", "afford_new_gadget_on", -1);
+      written.push_back(v);
+    }
+    return true;
+  };
+  int end = frames_until_dying(r, 3);
+  rt::IniFile::before_rename_hook() = nullptr;
+  ASSERT_GT(end, 0);
+  EXPECT_EQ(written, (std::vector<double>{0, 1}));
+  EXPECT_EQ(read(r, "settings.ini", "tutorial", "afford_new_gadget_on"), 1);
 }
 
 // A pause menu asked for at dying 1 and built as the plate appears is taken

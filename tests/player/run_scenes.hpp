@@ -38,8 +38,10 @@ inline int take_off(Launch& l) {
 // A run that has taken off, at 1280x720, without the tutorial unless the
 // save says otherwise.
 struct InRun {
-  Launch l{menu_config()};
-  explicit InRun(const std::string& settings = kNoTutorial, const std::string& gadgets = "") {
+  Launch l;
+  explicit InRun(const std::string& settings = kNoTutorial, const std::string& gadgets = "",
+                 rt::headless::HarnessConfig cfg = menu_config())
+      : l(std::move(cfg)) {
     if (!settings.empty()) l.file("settings.ini", settings);
     if (!gadgets.empty()) l.file("gadgets.ini", gadgets);
   }
