@@ -18,7 +18,7 @@ import math
 import os
 import sys
 
-from palette import chain
+from palette import chain, num
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 ART = os.path.join(ROOT, "data", "art")
@@ -146,12 +146,6 @@ class Glyph:
                 x, y = it[1], it[2]
                 x0, y0, x1, y1 = min(x0, x - h), min(y0, y - h), max(x1, x + h), max(y1, y + h)
         return x0, y0, x1, y1
-
-
-def num(v):
-    s = "%.2f" % v
-    s = s.rstrip("0").rstrip(".")
-    return "0" if s in ("-0", "") else s
 
 
 def path_d(pts, closed):

@@ -21,71 +21,14 @@ Run from anywhere:  python3 tools/make_hazard_art.py
 import math
 import os
 
-from palette import *  # noqa: F401,F403  (the shared palette, ROOT, ART and num)
-
-
-def pts_str(pts):
-    return " ".join("%s,%s" % (num(x), num(y)) for x, y in pts)
-
-
-class Svg:
-    def __init__(self):
-        self.parts = []
-
-    def raw(self, s):
-        self.parts.append(s)
-
-    def rect(self, x, y, w, h, fill, stroke=INK, sw=3, r=0, opacity=None):
-        a = ' rx="%s"' % num(r) if r else ""
-        st = ' stroke="%s" stroke-width="%s" stroke-linejoin="round"' % (stroke, num(sw)) if stroke else ""
-        op = ' fill-opacity="%s"' % num(opacity) if opacity is not None else ""
-        self.raw('<rect x="%s" y="%s" width="%s" height="%s"%s fill="%s"%s%s/>' %
-                 (num(x), num(y), num(w), num(h), a, fill, op, st))
-
-    def poly(self, pts, fill, stroke=INK, sw=3, opacity=None):
-        st = (' stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round"' % (stroke, num(sw))
-              if stroke else "")
-        op = ' fill-opacity="%s"' % num(opacity) if opacity is not None else ""
-        self.raw('<polygon points="%s" fill="%s"%s%s/>' % (pts_str(pts), fill, op, st))
-
-    def line(self, pts, colour=INK, sw=3, opacity=None):
-        op = ' opacity="%s"' % num(opacity) if opacity is not None else ""
-        self.raw('<polyline points="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linejoin="round" '
-                 'stroke-linecap="round"%s/>' % (pts_str(pts), colour, num(sw), op))
-
-    def circle(self, cx, cy, r, fill, stroke=INK, sw=3, opacity=None):
-        st = ' stroke="%s" stroke-width="%s"' % (stroke, num(sw)) if stroke else ""
-        op = ' fill-opacity="%s"' % num(opacity) if opacity is not None else ""
-        self.raw('<circle cx="%s" cy="%s" r="%s" fill="%s"%s%s/>' % (num(cx), num(cy), num(r), fill, op, st))
-
-    def path(self, d, fill, stroke=INK, sw=3):
-        st = ' stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round"' % (stroke, num(sw)) \
-            if stroke else ""
-        self.raw('<path d="%s" fill="%s"%s/>' % (d, fill, st))
-
-    def group(self, inner, dx=0, dy=0, rotate=0, cx=0, cy=0):
-        t = "translate(%s %s)" % (num(dx), num(dy))
-        if rotate:
-            t += " rotate(%s %s %s)" % (num(rotate), num(cx), num(cy))
-        self.raw('<g transform="%s">' % t)
-        self.parts.extend(inner.parts)
-        self.raw('</g>')
+from palette import *  # noqa: F401,F403  (the shared palette, ROOT, ART, num and the SVG helpers)
 
 
 TABLE = []
 
 
 def write(name, sprite, w, h, frames, svg, origin=(0, 0), extra=(), comment=""):
-    path = os.path.join(ART, name + ".svg")
-    total = w * frames
-    with open(path, "w") as f:
-        f.write('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n' %
-                (total, h, total, h))
-        if comment:
-            f.write("<!-- %s -->\n" % comment)
-        for p in svg.parts:
-            f.write(p + "\n")
-        f.write("</svg>\n")
+    save_svg(os.path.join(ART, name + ".svg"), w * frames, h, svg.parts, comment)
     TABLE.append((sprite, name, frames, w, h, origin, extra))
 
 
@@ -162,7 +105,7 @@ def balls():
     for i, (pic, turn) in enumerate(frames):
         # The game turns the frame counterclockwise by `turn`; SVG turns
         # clockwise, so painting the screen look turned by `turn` undoes it.
-        s.group(pic, dx=i * B, rotate=turn, cx=BC, cy=BC)
+        s.group(i * B, 0, pic, rotate=turn, cx=BC, cy=BC)
     write("hazard_ball", "ball_sprite", B, B, 4, s, origin=(BC, BC), extra=("mask=precise_per_frame",),
           comment="gate ball, end cap, lower gate ball, start cap")
 
@@ -308,22 +251,7 @@ def main():
     sparks()
     laser()
     arrow()
-    print("; The run's tube barriers, laser gates and arrow signs (tools/make_hazard_art.py).")
-    for sprite, name, frames, w, h, (ox, oy), extra in TABLE:
-        print("[sprite %s]" % sprite)
-        print("file=art/%s.svg" % name)
-        if frames != 1:
-            print("frames=%d" % frames)
-        print("width=%d" % w)
-        print("height=%d" % h)
-        if ox:
-            print("origin_x=%s" % num(ox))
-        if oy:
-            print("origin_y=%s" % num(oy))
-        for e in extra:
-            print(e)
-        print()
-
+    print_short_sprite_table(TABLE, ["; The run's tube barriers, laser gates and arrow signs (tools/make_hazard_art.py)."])
 
 if __name__ == "__main__":
     main()

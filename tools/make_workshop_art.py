@@ -30,7 +30,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import make_photos as mp  # noqa: E402
 from make_photos import P, T_MET, T_MET_D, T_RED, T_SOIL, T_WOOD, T_YEL, ell, rrect  # noqa: E402
-from palette import ART, GRASS, INK, METAL_DARK, SEA_DEEP, WHITE, YELLOW, YELLOW_LIGHT, YELLOW_SHADE  # noqa: E402
+from palette import (ART, GRASS, INK, METAL_DARK, SEA_DEEP, WHITE, YELLOW, YELLOW_LIGHT, YELLOW_SHADE,  # noqa: E402
+                     print_sprite_table)
 
 T_BRASS = (YELLOW, YELLOW_SHADE, YELLOW_LIGHT)
 
@@ -294,11 +295,8 @@ def main():
     build_pips()
     build_icons()
     build_pictures()
-    print("; The workshop: hammer, level pips, gadget icons and page pictures (tools/make_workshop_art.py).")
-    for name, file, frames, w, h, ox, oy, what in SPRITES:
-        print("; %s" % what)
-        print("[sprite %s]\nfile=art/%s\nframes=%d\nwidth=%d\nheight=%d\norigin_x=%d\norigin_y=%d\n"
-              % (name, file, frames, w, h, ox, oy))
+    print_sprite_table(["; The workshop: hammer, level pips, gadget icons and page pictures (tools/make_workshop_art.py)."],
+                       SPRITES)
 
 
 if __name__ == "__main__":

@@ -22,69 +22,15 @@ import math
 import os
 import random
 
-from palette import *  # noqa: F401,F403  (the shared palette, ROOT, ART and num)
-
-
-def pts_str(pts):
-    return " ".join("%s,%s" % (num(x), num(y)) for x, y in pts)
-
-
-class Svg:
-    def __init__(self):
-        self.parts = []
-
-    def raw(self, s):
-        self.parts.append(s)
-
-    def rect(self, x, y, w, h, fill, stroke=INK, sw=3, r=0, opacity=None):
-        a = ' rx="%s"' % num(r) if r else ""
-        st = ' stroke="%s" stroke-width="%s" stroke-linejoin="round"' % (stroke, num(sw)) if stroke else ""
-        op = ' fill-opacity="%s"' % num(opacity) if opacity is not None else ""
-        self.raw('<rect x="%s" y="%s" width="%s" height="%s"%s fill="%s"%s%s/>' %
-                 (num(x), num(y), num(w), num(h), a, fill, op, st))
-
-    def poly(self, pts, fill, stroke=INK, sw=3, opacity=None):
-        st = (' stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round"' % (stroke, num(sw))
-              if stroke else "")
-        op = ' fill-opacity="%s"' % num(opacity) if opacity is not None else ""
-        self.raw('<polygon points="%s" fill="%s"%s%s/>' % (pts_str(pts), fill, op, st))
-
-    def line(self, pts, colour=INK, sw=3):
-        self.raw('<polyline points="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linejoin="round" '
-                 'stroke-linecap="round"/>' % (pts_str(pts), colour, num(sw)))
-
-    def circle(self, cx, cy, r, fill, stroke=INK, sw=3, opacity=None):
-        st = ' stroke="%s" stroke-width="%s"' % (stroke, num(sw)) if stroke else ""
-        op = ' fill-opacity="%s"' % num(opacity) if opacity is not None else ""
-        self.raw('<circle cx="%s" cy="%s" r="%s" fill="%s"%s%s/>' % (num(cx), num(cy), num(r), fill, op, st))
-
-    def ellipse(self, cx, cy, rx, ry, fill, stroke=INK, sw=3, opacity=None):
-        st = ' stroke="%s" stroke-width="%s"' % (stroke, num(sw)) if stroke else ""
-        op = ' fill-opacity="%s"' % num(opacity) if opacity is not None else ""
-        self.raw('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s"%s%s/>' %
-                 (num(cx), num(cy), num(rx), num(ry), fill, op, st))
-
-    def group(self, dx, dy, inner):
-        self.raw('<g transform="translate(%s %s)">' % (num(dx), num(dy)))
-        self.parts.extend(inner.parts)
-        self.raw('</g>')
+from palette import *  # noqa: F401,F403  (the shared palette, ROOT, ART, num and the SVG helpers)
 
 
 TABLE = []
 
 
 def write(name, sprite, w, h, frames, svg, origin=(0, 0), comment=""):
-    path = os.path.join(ART, name + ".svg")
-    total = w * frames
-    with open(path, "w") as f:
-        f.write('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n' %
-                (total, h, total, h))
-        if comment:
-            f.write("<!-- %s -->\n" % comment)
-        for p in svg.parts:
-            f.write(p + "\n")
-        f.write("</svg>\n")
-    TABLE.append((sprite, name, frames, w, h, origin))
+    save_svg(os.path.join(ART, name + ".svg"), w * frames, h, svg.parts, comment)
+    TABLE.append((sprite, name, frames, w, h, origin, ()))
 
 
 def wave_pts(x0, x1, y, amp, period, phase=0.0, step=8):
@@ -515,19 +461,7 @@ def main():
     base_1()
     base_magnet()
     base_propeller()
-    for sprite, name, frames, w, h, (ox, oy) in TABLE:
-        print("[sprite %s]" % sprite)
-        print("file=art/%s.svg" % name)
-        if frames != 1:
-            print("frames=%d" % frames)
-        print("width=%d" % w)
-        print("height=%d" % h)
-        if ox:
-            print("origin_x=%s" % num(ox))
-        if oy:
-            print("origin_y=%s" % num(oy))
-        print()
-
+    print_short_sprite_table(TABLE)
 
 if __name__ == "__main__":
     main()
