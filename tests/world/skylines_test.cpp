@@ -54,9 +54,11 @@ TEST(Skyline, StartRowsJoinAndHandOverAtOneSpacing) {
     }
     // The generator's picks never repeat, except 1 after 1.
     city_bg_start_generator* g = w.first<city_bg_start_generator>();
-    for (int i = 2; i <= 10; ++i)
-      if (g->random_start_building[static_cast<size_t>(i)] == g->random_start_building[static_cast<size_t>(i - 1)])
+    for (int i = 2; i <= 10; ++i) {
+      if (g->random_start_building[static_cast<size_t>(i)] == g->random_start_building[static_cast<size_t>(i - 1)]) {
         EXPECT_EQ(g->random_start_building[static_cast<size_t>(i)], 1) << i;
+      }
+    }
     // Chimneys stand on start buildings 2 to 7 of the chimney types, at
     // their offsets; building 1 has none.
     std::set<std::pair<double, double>> want;
@@ -102,7 +104,9 @@ TEST(Skyline, EndlessRowsJoinForTenThousandFrames) {
       std::vector<testing::placed_building> row = back ? testing::skyline_row<true>(w) : testing::skyline_row<false>(w);
       for (size_t i = 0; i < row.size(); ++i) {
         EXPECT_TRUE(row[i].endless) << "start rows long gone";
-        if (i > 0) EXPECT_NE(row[i].type, row[i - 1].type) << "endless types never repeat";
+        if (i > 0) {
+          EXPECT_NE(row[i].type, row[i - 1].type) << "endless types never repeat";
+        }
         EXPECT_GE(row[i].x, -400 + w.value_of<master>(&master::start, 0.0) - 12);
       }
       // Only the rightmost building still waits to append.
