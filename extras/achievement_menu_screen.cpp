@@ -7,17 +7,16 @@
 #include "extras/achievement_controller.hpp"
 #include "menus/menu_button.hpp"
 #include "player/player.hpp"
+#include "menus/menu_plate.hpp"
 
 namespace game {
 
 namespace {
 
-constexpr double kHead = 78, kRow = 70;
 constexpr double kHalfWidth = 256;
 constexpr rt::Rgb kFaint{128, 128, 128};
 
-double row_top(double y, int k) { return y + kHead + kRow * (k - 1); }
-double arrow_row_top(double y) { return row_top(y, achievement_menu_screen::kPerPage + 1); }
+double arrow_row_top(double y) { return plate_row_top(y, achievement_menu_screen::kPerPage + 1); }
 
 // A run is in progress and has not ended yet.
 bool in_running_run(rt::World& w) {
@@ -51,7 +50,7 @@ void achievement_menu_screen::on_step() {
   if (!w.touch_pressed()) return;
   double tx = w.touch_x(), ty = w.touch_y();
   double top = arrow_row_top(y) + vy(w);
-  if (!rt::inside_strict(tx, ty, x - kHalfWidth, top, x + kHalfWidth, top + kRow)) return;
+  if (!rt::inside_strict(tx, ty, x - kHalfWidth, top, x + kHalfWidth, top + kPlateRow)) return;
   if (tx > x) {
     if (page >= kPages) return;
     page += 1;
@@ -74,19 +73,15 @@ void achievement_menu_screen::on_draw_screen(rt::Draw& d) {
   const State& s = g();
   const rt::Assets& a = world().assets();
 
-  d.sprite(a.find_sprite("menu_plate_head_sprite"), 0, x, y);
-  rt::SpriteId row = a.find_sprite("menu_plate_row1_sprite");
-  for (int k = 1; k <= kPerPage; ++k) d.sprite(row, 0, x, row_top(y, k));
+  draw_plate(d, a, x, y, kPerPage, 1);  // the last row holds the page arrows
   double arrows_top = arrow_row_top(y);
-  d.sprite(a.find_sprite("menu_plate_row2_sprite"), 0, x, arrows_top);
-  d.sprite(a.find_sprite("menu_plate_bottom_sprite"), 0, x, arrows_top + kRow);
   d.text(s.font_text, s.text("text_achievements"), x, y + 39, rt::HAlign::center, rt::VAlign::middle, 1);
 
   rt::SpriteId mount = a.find_sprite("menu_photo_frame");
   rt::SpriteId photo = a.find_sprite("menu_photo");
   int p = static_cast<int>(page);
   for (int k = 1; k <= kPerPage; ++k) {
-    double top = row_top(y, k);
+    double top = plate_row_top(y, k);
     // The picture's top-left corner; at half size it is 64 pixels square and
     // its mount lines up with the row's inner panel.
     double px = x - kHalfWidth + 16, py = top + 3;
@@ -112,7 +107,7 @@ void achievement_menu_screen::on_draw_screen(rt::Draw& d) {
   }
 
   rt::SpriteId arrow = a.find_sprite("menu_button_arrow_sprite");
-  double ay = arrows_top + kRow / 2;
+  double ay = arrows_top + kPlateRow / 2;
   bool first = p <= 1, last = p >= kPages;
   d.sprite(arrow, 0, x - kHalfWidth / 2, ay, arrow_left_scale, arrow_left_scale, 180, first ? kFaint : rt::kWhite,
            first ? 0.5 : 1);

@@ -3,16 +3,14 @@
 #include "core/sounds.hpp"
 #include "menus/menu_button.hpp"
 #include "menus/run_end_buttons.hpp"
+#include "menus/menu_plate.hpp"
 
 namespace game {
 
 namespace {
 
 void draw_credits(rt::Draw& d, const rt::Assets& a, const State& s, double x, double y) {
-  d.sprite(a.find_sprite("menu_plate_head_sprite"), 0, x, y);
-  rt::SpriteId row = a.find_sprite("menu_plate_row1_sprite");
-  for (int n = 0; n < 5; ++n) d.sprite(row, 0, x, y + 78 + 70 * n);
-  d.sprite(a.find_sprite("menu_plate_bottom_sprite"), 0, x, y + 428);
+  draw_plate(d, a, x, y, 5);
 
   d.text(s.font_text, s.text("text_credits_head1"), x, y + 47, rt::HAlign::center, rt::VAlign::middle, 0.75);
   d.text(s.font_text, s.text("text_credits_head2"), x, y + 114, rt::HAlign::center, rt::VAlign::middle, 1);

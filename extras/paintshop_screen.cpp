@@ -3,6 +3,7 @@
 #include "core/save.hpp"
 #include "core/skins.hpp"
 #include "core/sounds.hpp"
+#include "menus/menu_plate.hpp"
 
 namespace game {
 
@@ -65,10 +66,7 @@ void paintshop_screen::on_user_event(int n) {
 void paintshop_screen::on_draw_screen(rt::Draw& d) {
   const State& s = g();
   rt::Assets& a = world().assets();
-  d.sprite(a.find_sprite("menu_plate_head_sprite"), 0, x, y);
-  d.sprite(a.find_sprite("menu_plate_row1_sprite"), 0, x, y + 78);
-  for (int r = 0; r < 4; ++r) d.sprite(a.find_sprite("menu_plate_row2_sprite"), 0, x, y + 148 + 70 * r);
-  d.sprite(a.find_sprite("menu_plate_bottom_sprite"), 0, x, y + 428);
+  draw_plate(d, a, x, y, 1, 4);
   d.text(s.font_text, s.text("text_paintshop"), x, y + 39, rt::HAlign::center, rt::VAlign::middle, 1);
   d.text(s.font_text, s.text("text_paintshop_body1"), x - 232, y + 84, rt::HAlign::left, rt::VAlign::top, 0.5);
   d.text(s.font_text, s.text("text_paintshop_body2_all_unlocked"), x - 232, y + 112, rt::HAlign::left,

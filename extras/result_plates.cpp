@@ -8,25 +8,13 @@
 #include "menus/run_end_buttons.hpp"
 #include "menus/screen_buttons.hpp"
 #include "menus/switches.hpp"
+#include "menus/menu_plate.hpp"
 
 namespace game {
 
 namespace {
 
-constexpr double kHead = 78, kRow = 70;
-
 bool services_on(const State& s) { return s.use_gamecenter == 1 || s.use_gameservices == 1; }
-
-// Top of row n (from 1) of a plate whose head piece starts at y.
-double row_top(double y, int n) { return y + kHead + kRow * (n - 1); }
-
-// One plate: the head, `rows` plain rows and the bottom piece.
-void draw_plate(rt::Draw& d, const rt::Assets& a, double x, double y, int rows) {
-  d.sprite(a.find_sprite("menu_plate_head_sprite"), 0, x, y);
-  rt::SpriteId row = a.find_sprite("menu_plate_row1_sprite");
-  for (int n = 1; n <= rows; ++n) d.sprite(row, 0, x, row_top(y, n));
-  d.sprite(a.find_sprite("menu_plate_bottom_sprite"), 0, x, row_top(y, rows + 1));
-}
 
 void draw_head(rt::Draw& d, const State& s, double x, double y) {
   d.text(s.font_text, s.text("text_score_head"), x, y + 23, rt::HAlign::center, rt::VAlign::top, 1);
@@ -66,7 +54,7 @@ int touched_row(const rt::World& w, double x, double y, int rows) {
   if (!w.touch_pressed()) return 0;
   double tx = w.touch_x(), ty = w.touch_y();
   for (int n = 1; n <= rows; ++n)
-    if (rt::inside_strict(tx, ty, x - 256, row_top(y, n), x + 256, row_top(y, n) + kRow)) return n;
+    if (rt::inside_strict(tx, ty, x - 256, plate_row_top(y, n), x + 256, plate_row_top(y, n) + kPlateRow)) return n;
   return 0;
 }
 
@@ -144,17 +132,17 @@ void result_screen::on_draw_screen(rt::Draw& d) {
   int rows = services ? 5 : 4;
   draw_plate(d, a, x, y, rows);
   draw_head(d, s, x, y);
-  draw_score_row(d, s, x, row_top(y, 1), "text_score_this", s.score_current);
-  draw_score_row(d, s, x, row_top(y, 2), "text_score_last", s.score_last);
-  draw_score_row(d, s, x, row_top(y, 3), "text_score_best", s.score_best);
+  draw_score_row(d, s, x, plate_row_top(y, 1), "text_score_this", s.score_current);
+  draw_score_row(d, s, x, plate_row_top(y, 2), "text_score_last", s.score_last);
+  draw_score_row(d, s, x, plate_row_top(y, 3), "text_score_best", s.score_best);
   if (services) {
-    draw_link_row(d, a, s, x, row_top(y, 4), "menu_button_leaderboard_sprite", "text_leaderboard", arrow_scale1);
-    draw_link_row(d, a, s, x, row_top(y, 5), "menu_button_score_sprite", "text_achievements", arrow_scale2);
+    draw_link_row(d, a, s, x, plate_row_top(y, 4), "menu_button_leaderboard_sprite", "text_leaderboard", arrow_scale1);
+    draw_link_row(d, a, s, x, plate_row_top(y, 5), "menu_button_score_sprite", "text_achievements", arrow_scale2);
   } else {
-    draw_link_row(d, a, s, x, row_top(y, 4), "menu_button_score_sprite", "text_achievements", arrow_scale1);
+    draw_link_row(d, a, s, x, plate_row_top(y, 4), "menu_button_score_sprite", "text_achievements", arrow_scale1);
   }
   if (s.score_new_best == 1)
-    d.text(s.font_text, s.text("test_score_new_best"), x, row_top(y, rows + 1) + 27, rt::HAlign::center,
+    d.text(s.font_text, s.text("test_score_new_best"), x, plate_row_top(y, rows + 1) + 27, rt::HAlign::center,
            rt::VAlign::middle, new_best_scale);
 }
 
@@ -219,13 +207,13 @@ void highscore_screen::on_draw(rt::Draw& d) {
   bool services = services_on(s);
   draw_plate(d, a, x, y, services ? 4 : 3);
   draw_head(d, s, x, y);
-  draw_score_row(d, s, x, row_top(y, 1), "text_score_last", s.score_last);
-  draw_score_row(d, s, x, row_top(y, 2), "text_score_best", s.score_best);
+  draw_score_row(d, s, x, plate_row_top(y, 1), "text_score_last", s.score_last);
+  draw_score_row(d, s, x, plate_row_top(y, 2), "text_score_best", s.score_best);
   if (services) {
-    draw_link_row(d, a, s, x, row_top(y, 3), "menu_button_leaderboard_sprite", "text_leaderboard", arrow_scale1);
-    draw_link_row(d, a, s, x, row_top(y, 4), "menu_button_score_sprite", "text_achievements", arrow_scale2);
+    draw_link_row(d, a, s, x, plate_row_top(y, 3), "menu_button_leaderboard_sprite", "text_leaderboard", arrow_scale1);
+    draw_link_row(d, a, s, x, plate_row_top(y, 4), "menu_button_score_sprite", "text_achievements", arrow_scale2);
   } else {
-    draw_link_row(d, a, s, x, row_top(y, 3), "menu_button_score_sprite", "text_achievements", arrow_scale1);
+    draw_link_row(d, a, s, x, plate_row_top(y, 3), "menu_button_score_sprite", "text_achievements", arrow_scale1);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "core/sounds.hpp"
 #include "core/volume_presets.hpp"
 #include "menus/screen_buttons.hpp"
+#include "menus/menu_plate.hpp"
 
 namespace game {
 
@@ -67,10 +68,7 @@ template <class T>
 void menu_warning<T>::on_draw(rt::Draw& d) {
   rt::Assets& a = this->world().assets();
   const double x = this->x, y = this->y;
-  d.sprite(a.find_sprite("menu_plate_head_sprite"), 0, x, y);
-  d.sprite(a.find_sprite("menu_plate_row1_sprite"), 0, x, y + 78);
-  d.sprite(a.find_sprite("menu_plate_row2_sprite"), 0, x, y + 148);
-  d.sprite(a.find_sprite("menu_plate_bottom_sprite"), 0, x, y + 218);
+  draw_plate(d, a, x, y, 1, 1);
   const State& s = this->g();
   draw_texts(d);
   d.text(s.font_text, s.text("text_ok"), x - 142, y + 168, rt::HAlign::center, rt::VAlign::top, 0.75);

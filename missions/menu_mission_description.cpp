@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "core/sounds.hpp"
+#include "menus/menu_plate.hpp"
 
 namespace game {
 
@@ -253,11 +254,7 @@ void menu_mission_description::on_create() {
 void menu_mission_description::on_draw(rt::Draw& d) {
   const State& s = g();
   const rt::Assets& a = world().assets();
-  d.sprite(a.find_sprite("menu_plate_head_sprite"), 0, x, y);
-  rt::SpriteId row = a.find_sprite("menu_plate_row1_sprite");
-  d.sprite(row, 0, x, y + 78);
-  d.sprite(row, 0, x, y + 148);
-  d.sprite(a.find_sprite("menu_plate_bottom_sprite"), 0, x, y + 218);
+  draw_plate(d, a, x, y, 2);
 
   int n = briefed_mission(s);
   if (n == 0) return;  // no such mission: the plate stays empty

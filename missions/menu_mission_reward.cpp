@@ -1,6 +1,7 @@
 #include "missions/menu_mission_reward.hpp"
 
 #include "core/sounds.hpp"
+#include "menus/menu_plate.hpp"
 
 namespace game {
 
@@ -29,10 +30,7 @@ void menu_mission_reward::on_draw(rt::Draw& d) {
   if (draw_on != 1) return;
   const State& s = g();
   rt::Assets& a = world().assets();
-  d.sprite(a.find_sprite("menu_plate_head_sprite"), 0, x, y);
-  d.sprite(a.find_sprite("menu_plate_row1_sprite"), 0, x, y + 78);
-  d.sprite(a.find_sprite("menu_plate_row1_sprite"), 0, x, y + 148);
-  d.sprite(a.find_sprite("menu_plate_bottom_sprite"), 0, x, y + 218);
+  draw_plate(d, a, x, y, 2);
   d.text(s.font_text, s.text("text_reward_successful"), x, y + 39, rt::HAlign::center, rt::VAlign::middle, 0.85);
   std::string stem = reward_stem(s.mission_current);
   d.text(s.font_text, s.text("text_reward_" + stem + "1"), x - 100, y + 88, rt::HAlign::left, rt::VAlign::top, 0.5);
