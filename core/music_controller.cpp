@@ -13,6 +13,11 @@ void apply_music_switch(rt::World& w) {
   for (int n = snd::music_1; n <= snd::music_7; ++n) w.audio().set_volume(n, s.music_toggle == 1 ? s.music_volume : 0);
 }
 
+void stop_music(rt::World& w) {
+  for (int n = snd::music_1; n <= snd::music_7; ++n) w.audio().stop(n);
+  w.destroy_all<music_controller>();
+}
+
 void music_controller::on_create() {
   pausable = false;
   timers.set(0, 2);

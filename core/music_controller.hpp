@@ -30,4 +30,7 @@ class music_controller final : public object<music_controller> {
 // Sets the seven songs' volume from the music switch.
 void apply_music_switch(rt::World& w);
 
+// Stops the seven songs and removes the rotation, so no next song starts.
+void stop_music(rt::World& w);
+
 }  // namespace game

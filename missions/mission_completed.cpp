@@ -9,12 +9,9 @@
 
 namespace game {
 
-void leave_run(rt::World& w, bool stop_music, double score_gamecenter, double score_services) {
+void leave_run(rt::World& w, bool stop_songs, double score_gamecenter, double score_services) {
   State& s = state_of(w);
-  if (stop_music) {
-    for (int n = snd::music_1; n <= snd::music_7; ++n) w.audio().stop(n);
-    w.destroy_all<music_controller>();
-  }
+  if (stop_songs) game::stop_music(w);
   rt::GameServices& gs = w.services();
   if (s.use_gamecenter == 1 && score_gamecenter > 0 && gs.available()) gs.post_score(kLeaderboardIos, score_gamecenter);
   if (s.use_gameservices == 1 && gs.available()) gs.post_score(kLeaderboardAndroid, score_services);

@@ -21,6 +21,6 @@ class mission_completed final : public object<mission_completed> {
 
 // Leaving a run: stops the songs, removes the song rotation, posts the score
 // when a game service is on, runs the achievement check and sync.
-void leave_run(rt::World& w, bool stop_music, double posted_score_gamecenter, double posted_score_services);
+void leave_run(rt::World& w, bool stop_songs, double posted_score_gamecenter, double posted_score_services);
 
 }  // namespace game

@@ -34,7 +34,7 @@ rt::Random& looks_rng(rt::World& w) { return scenery_rng(w); }
 
 rt::Rgb water_and_ground_tint(double y, rt::Rgb in_air) {
   if (y >= kGroundLine) return rt::Rgb{kGroundGrey, kGroundGrey, kGroundGrey};
-  if (y > kSurface) return clamped(depth_tint(y, kSurface));
+  if (y > kSurface) return depth_tint(y, kSurface);
   return in_air;
 }
 

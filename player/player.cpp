@@ -18,23 +18,25 @@
 #include "player/effects.hpp"
 #include "player/gadget_boost.hpp"
 #include "world/bubble.hpp"
+#include "world/world_common.hpp"
 
 namespace game {
+
+// Per medium: gravity (the wing gadget adds its share while alive), thrust of
+// a held touch, the vertical speed limit, and the tilt per unit of speed
+// while sinking and while climbing.
+struct player::Medium {
+  double gravity, thrust, limit, tilt_sinking, tilt_climbing;
+};
 
 namespace {
 
 // The medium boundaries: the water surface and the ground line.
 constexpr double kSurface = 640, kGround = 1124;
 
-// Per medium: gravity (and the wing gadget's share of it while alive),
-// thrust of a held touch, and the vertical speed limit.
-struct Medium {
-  double gravity, thrust, limit;
-};
-constexpr Medium kAir{0.6, -1.2, 16}, kWater{0.5, -1.0, 12}, kUnderground{0.7, -1.4, 18};
+constexpr player::Medium kAir{0.6, -1.2, 16, 2, 2}, kWater{0.5, -1.0, 12, 2, 2},
+    kUnderground{0.7, -1.4, 18, 2.5, 3};
 constexpr double kWingGravity = 0.375, kWingThrust = -0.75;
-
-double clamp_component(double c) { return std::clamp(c, 0.0, 255.0); }
 
 template <class F>
 void each_overlay(rt::World& w, F&& f) {
@@ -169,13 +171,9 @@ void player::air_block(bool held) {
     if (!klara_bossen()) a.play(snd::sound_surface);
     timers.set(5, 1);
   }
-  double L = g().gadget[Gadget::vinge];
-  vspeed += kAir.gravity + (dying == 0 ? kWingGravity * L : 0);
-  vspeed = std::min(vspeed, kAir.limit);
-  if (drilling == 0 && sprite == spr_.machine && image_index == static_cast<double>(submarine)) start_transform(spr_.plane_to_sub, 2, -0.5);
-  throttle = held ? 1 : 0;
-  if (held && dying == 0) vspeed += kAir.thrust + kWingThrust * L;
-  vspeed = std::max(vspeed, -kAir.limit);
+  fall(kAir);
+  if (drilling == 0 && shows(submarine)) start_transform(spr_.plane_to_sub, 2, -0.5);
+  steer(kAir, held);
 
   // The ceiling: a climb is damped harder the higher it gets.
   if (vspeed < 0) {
@@ -196,7 +194,7 @@ void player::air_block(bool held) {
       a.stop(snd::sound_flying_throttle);
     }
   }
-  image_angle = vspeed > 0 ? 360 - 2 * vspeed : -2 * vspeed;
+  tilt(kAir);
 }
 
 void player::water_block(bool held) {
@@ -247,14 +245,10 @@ void player::water_block(bool held) {
   }
   trail(x + 4, y);
 
-  double L = g().gadget[Gadget::vinge];
-  vspeed += kWater.gravity + (dying == 0 ? kWingGravity * L : 0);
-  vspeed = std::min(vspeed, kWater.limit);
-  if (drilling == 0 && sprite == spr_.machine && image_index == static_cast<double>(plane)) start_transform(spr_.plane_to_sub, 0, 0.5);
-  throttle = held ? 1 : 0;
-  if (held && dying == 0) vspeed += kWater.thrust + kWingThrust * L;
-  vspeed = std::max(vspeed, -kWater.limit);
-  image_angle = vspeed > 0 ? 360 - 2 * vspeed : -2 * vspeed;
+  fall(kWater);
+  if (drilling == 0 && shows(plane)) start_transform(spr_.plane_to_sub, 0, 0.5);
+  steer(kWater, held);
+  tilt(kWater);
 }
 
 void player::underground_block(bool held) {
@@ -283,21 +277,34 @@ void player::underground_block(bool held) {
     w.create<dirt_hole>(x + 40 + v, y - 13 + 3 * v);
   }
 
-  double L = g().gadget[Gadget::vinge];
-  vspeed += kUnderground.gravity + (dying == 0 ? kWingGravity * L : 0);
-  vspeed = std::min(vspeed, kUnderground.limit);
-  if (y > 1600) vspeed /= 2;
+  fall(kUnderground);
+  if (y > 1600) vspeed /= 2;  // the floor
   if (y > 1620) vspeed = 0;
+  steer(kUnderground, held);
+  tilt(kUnderground);
+}
+
+bool player::shows(Form f) const { return sprite == spr_.machine && image_index == static_cast<double>(f); }
+
+void player::fall(const Medium& m) {
+  vspeed += m.gravity + (dying == 0 ? kWingGravity * g().gadget[Gadget::vinge] : 0);
+  vspeed = std::min(vspeed, m.limit);
+}
+
+void player::steer(const Medium& m, bool held) {
   throttle = held ? 1 : 0;
-  if (held && dying == 0) vspeed += kUnderground.thrust + kWingThrust * L;
-  vspeed = std::max(vspeed, -kUnderground.limit);
-  image_angle = vspeed > 0 ? 360 - 2.5 * vspeed : -3 * vspeed;
+  if (held && dying == 0) vspeed += m.thrust + kWingThrust * g().gadget[Gadget::vinge];
+  vspeed = std::max(vspeed, -m.limit);
+}
+
+void player::tilt(const Medium& m) {
+  image_angle = vspeed > 0 ? 360 - m.tilt_sinking * vspeed : -m.tilt_climbing * vspeed;
 }
 
 void player::tint_by_depth() {
   if (y > kSurface) {
-    darkness = clamp_component(std::max(180.0, (1 - (y - kSurface) / 2000) * 255));
-    image_blend = rt::Rgb{clamp_component(0.9 * darkness), darkness, darkness};
+    image_blend = depth_tint(y, kSurface);
+    darkness = image_blend.g;
   } else {
     image_blend = rt::kWhite;
   }
@@ -331,7 +338,7 @@ void player::on_timer(int k) {
       break;
     case 5:
       timers.set(5, 2);
-      if (dying == 0 && y < kSurface) exhaust();
+      if (dying == 0 && y < kSurface) exhaust_puff<steam>();
       if (dying > 0) dying_smoke();
       break;
     case 6:
@@ -362,12 +369,14 @@ void player::on_timer(int k) {
   }
 }
 
-void player::exhaust() {
+// A puff from the exhaust, blown back behind the machine.
+template <class Puff>
+void player::exhaust_puff() {
   rt::World& w = world();
   rt::Random& r = w.rng();
   double px = x + 4 + r.random(4), py = y - 2 + r.random(4);
   double speed = 9 + r.random(8), dir = 175 + r.random(10);
-  w.create<steam>(px, py, rt::Motion{speed, dir});
+  w.create<Puff>(px, py, rt::Motion{speed, dir});
 }
 
 void player::dying_smoke() {
@@ -378,9 +387,7 @@ void player::dying_smoke() {
     double px = x - 90 + r.random(20), py = y - 20 + r.random(10) - 2 * vspeed;
     w.create<steam_dying>(px, py, rt::Motion{g().hastighet7, 0});
   } else {
-    double px = x + 4 + r.random(4), py = y - 2 + r.random(4);
-    double speed = 9 + r.random(8), dir = 175 + r.random(10);
-    w.create<steam_dying>(px, py, rt::Motion{speed, dir});
+    exhaust_puff<steam_dying>();
   }
 }
 
@@ -463,11 +470,6 @@ void player::on_boss_body(rt::Instance&) {
 
 namespace {
 
-// The seven songs are sounds 2 to 8.
-void stop_songs(rt::Audio& a) {
-  for (int n = snd::music_1; n <= snd::music_7; ++n) a.stop(n);
-}
-
 // The sounds a fatal hit silences, by cause.
 void stop_for_cause(rt::Audio& a, player::Cause c) {
   using C = player::Cause;
@@ -494,11 +496,6 @@ void stop_for_cause(rt::Audio& a, player::Cause c) {
 }
 
 }  // namespace
-
-void player::stop_music() {
-  stop_songs(world().audio());
-  world().destroy_all<music_controller>();
-}
 
 void player::explosion_sound(bool water) {
   rt::Audio& a = world().audio();
@@ -552,7 +549,7 @@ void player::instant_death() {
   explosion_burst(false);
   w.create<machine_hit>(x, y);
   hspeed = g().hastighet7;
-  stop_music();
+  stop_music(w);
   stop_for_cause(a, Cause::gate);
   a.play(snd::sound_dying);
   explosion_sound(y > kSurface && y < kGround);
@@ -574,7 +571,7 @@ void player::hazard_hit(Cause c) {
   dying = 1;
   w.each<menu_button_pause>([](menu_button_pause& b) { b.timers.set(1, -1); });
   w.create<machine_hit>(x, y);
-  stop_music();
+  stop_music(w);
   stop_for_cause(a, c);
   a.play(snd::sound_dying);
   if (kamikaze == 1) {

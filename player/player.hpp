@@ -71,6 +71,9 @@ class player final : public object<player> {
   void drill_through(bool saucer_contact);
   void drill_through_boss();
 
+  // The flight constants of one medium (player.cpp).
+  struct Medium;
+
   struct Sprites {
     rt::SpriteId machine = rt::kNoSprite, plane_to_sub = rt::kNoSprite, plane_to_drill = rt::kNoSprite,
                  sub_to_drill = rt::kNoSprite;
@@ -78,6 +81,12 @@ class player final : public object<player> {
   const Sprites& sprites() const { return spr_; }
 
  private:
+  bool shows(Form f) const;  // `machine` at that form's frame
+  // Gravity and the limit of the fall; the touch's thrust and the limit of
+  // the climb; the tilt from the vertical speed.
+  void fall(const Medium& m);
+  void steer(const Medium& m, bool held);
+  void tilt(const Medium& m);
   void air_block(bool held);
   void water_block(bool held);
   void underground_block(bool held);
@@ -85,11 +94,11 @@ class player final : public object<player> {
   void wreck_lift();
   void end_transform();
   void drill_return();
-  void exhaust();
+  template <class Puff>
+  void exhaust_puff();
   void dying_smoke();
   void explosion_burst(bool blast_order);
   void explosion_sound(bool water);
-  void stop_music();
   void mission_plate();
   void on_laser(rt::Instance&);
   void on_mine(rt::Instance&);

@@ -7,9 +7,10 @@
 
 namespace game {
 
-// The cool, darker cast of things below the surface: y measured from base b.
+// The cool, darker cast of things below the surface: y measured from base b,
+// never darker than 180, every component within 0..255.
 inline rt::Rgb depth_tint(double y, double b) {
-  double d = std::max(180.0, 255 * (1 - (y - b) / 2000));
+  double d = std::clamp(std::max(180.0, 255 * (1 - (y - b) / 2000)), 0.0, 255.0);
   return rt::Rgb{0.9 * d, d, d};
 }
 

@@ -30,7 +30,9 @@ struct FirstLaunch : ::testing::Test {
   Launch l{testing::menu_config()};
   std::string shots = std::getenv("SCRAPDIVE_SHOTS") ? std::getenv("SCRAPDIVE_SHOTS") : "";
   void shot(const std::string& name) {
-    if (!shots.empty()) EXPECT_TRUE(l.h->screenshot(shots + "/first_" + name + ".png"));
+    if (!shots.empty()) {
+      EXPECT_TRUE(l.h->screenshot(shots + "/first_" + name + ".png"));
+    }
   }
   double file_value(const char* file, const char* section, const char* key) {
     rt::IniFile f(l.h->files().path(file));

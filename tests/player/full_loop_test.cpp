@@ -22,7 +22,9 @@ TEST(FullLoop, MenuPlayGateResultsReplayAgainExit) {
   r.l.file("scores.ini", "[scores]\nscore_best = 900\n[scrap]\nscrap_saved = 3000\n");
   const char* dir = std::getenv("SCRAPDIVE_SHOTS");
   auto shot = [&](const std::string& name) {
-    if (dir) EXPECT_TRUE(r.l.h->screenshot(std::string(dir) + "/loop_" + name + ".png"));
+    if (dir) {
+      EXPECT_TRUE(r.l.h->screenshot(std::string(dir) + "/loop_" + name + ".png"));
+    }
   };
   ASSERT_TRUE(r.start());
   rt::World& w = r.l.w();
