@@ -40,9 +40,7 @@ void master_menuspawner::on_timer(int k) {
     return;
   }
   save_setting(s, &State::afford_new_gadget, "tutorial", "afford_new_gadget_on", affords_next_level(s));
-  bool none_bought = true;
-  for (double level : s.gadget) none_bought = none_bought && level == 0;
-  if (s.visa_hint_workshop == 3 && s.afford_new_gadget == 1 && none_bought) {
+  if (workshop_hint_due(s) == 2) {
     w.create<menu_hint_workshop2>(0, 0);
     w.create<fake_menu_buttons>(0, 0);
     return;
