@@ -147,7 +147,7 @@ double affords_next_level(const State& s) {
 bool purchase(State& s, int g) {
   if (g < 0 || g >= kGadgets) return false;
   double level = s.gadget[static_cast<size_t>(g)];
-  if (level < 0 || level > 2) return false;
+  if (level != 0 && level != 1 && level != 2) return false;  // only a whole level below 3 has a next one
   double price = next_price(s, g);
   if (s.scrap_saved < price) return false;
   s.gadget[static_cast<size_t>(g)] = level + 1;

@@ -50,7 +50,7 @@ void settle_scores_at_room_start(State& s);
 
 // The workshop purchase of the next level of gadget g: the new level goes to
 // "gadgets.ini", then the new balance to "scores.ini". False when the gadget
-// is at level 3 or the bank does not cover the price.
+// is at level 3 (or at no whole level) or the bank does not cover the price.
 bool purchase(State& s, int g);
 // The price of gadget g's next level, or 0 at level 3.
 double next_price(const State& s, int g);

@@ -43,11 +43,7 @@ void gadget_page_base::created(rt::Instance& page) {
 bool gadget_page_base::step(rt::Instance& page, int n) {
   rt::World& w = page.world();
   if (!w.touch_pressed() || !in_buy_box(page.x, page.y, w.touch_x(), w.touch_y())) return false;
-  State& s = state_of(w);
-  double level = s.gadget[static_cast<size_t>(n)];
-  // Only a whole level below 3 has a next one.
-  if (!whole_level(level) || level >= 3) return false;
-  if (!purchase(s, n)) return false;
+  if (!purchase(state_of(w), n)) return false;
   w.audio().play(snd::sound_menu_start);
   return true;
 }

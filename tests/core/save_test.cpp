@@ -262,6 +262,10 @@ TEST_F(SaveTest, PurchaseWritesTheLevelThenTheBalance) {
   s.gadget[rostgas] = 3;
   s.scrap_saved = 1e6;
   EXPECT_FALSE(purchase(s, rostgas)) << "level 3 is the top";
+  s.gadget[rostgas] = 1.5;
+  EXPECT_FALSE(purchase(s, rostgas)) << "no next level after a broken one";
+  EXPECT_EQ(s.gadget[rostgas], 1.5);
+  EXPECT_EQ(s.scrap_saved, 1e6);
 }
 
 TEST_F(SaveTest, AffordabilityLooksAtEveryNextLevel) {
