@@ -1,8 +1,8 @@
 #include "core/game.hpp"
 
 #include "core/game_start.hpp"
-#include "core/object.hpp"
-#include "core/sounds.hpp"
+#include "core/base/object.hpp"
+#include "core/base/sounds.hpp"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "core/state.hpp"
+#include "core/base/state.hpp"
 #include "rt/engine.hpp"
 
 namespace game {

@@ -2,7 +2,7 @@
 // runs once per launch; its first step settles every room start.
 #pragma once
 
-#include "core/object.hpp"
+#include "core/base/object.hpp"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 // propeller. They follow master at the quay and the player during a run.
 #pragma once
 
-#include "core/depth.hpp"
-#include "core/object.hpp"
+#include "core/base/depth.hpp"
+#include "core/base/object.hpp"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 // the six layer speeds from the scroll factor every frame.
 #pragma once
 
-#include "core/depth.hpp"
-#include "core/object.hpp"
+#include "core/base/depth.hpp"
+#include "core/base/object.hpp"
 
 namespace game {
 

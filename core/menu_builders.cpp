@@ -1,7 +1,7 @@
 #include "core/menu_builders.hpp"
 
 #include "core/master.hpp"
-#include "core/save.hpp"
+#include "core/base/save.hpp"
 #include "extras/logo_credits.hpp"
 #include "extras/workshop_hints.hpp"
 #include "menus/main_menu.hpp"

@@ -1,9 +1,9 @@
 #include "core/menu_button_pause.hpp"
 
 #include "core/master.hpp"
-#include "core/save.hpp"
-#include "core/sounds.hpp"
-#include "core/volume_presets.hpp"
+#include "core/base/save.hpp"
+#include "core/base/sounds.hpp"
+#include "core/base/volume_presets.hpp"
 #include "extras/result_plates.hpp"
 #include "menus/menu_button.hpp"
 #include "menus/run_end_buttons.hpp"

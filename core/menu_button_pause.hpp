@@ -4,8 +4,8 @@
 // the run's scrap each time that menu opens.
 #pragma once
 
-#include "core/depth.hpp"
-#include "core/object.hpp"
+#include "core/base/depth.hpp"
+#include "core/base/object.hpp"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "core/music_controller.hpp"
 
-#include "core/sounds.hpp"
+#include "core/base/sounds.hpp"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "core/depth.hpp"
-#include "core/object.hpp"
+#include "core/base/depth.hpp"
+#include "core/base/object.hpp"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/save.hpp"
+#include "core/base/save.hpp"
 #include "extras/achievement_screen.hpp"
 
 namespace game {

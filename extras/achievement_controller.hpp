@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/object.hpp"
+#include "core/base/object.hpp"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/master.hpp"
-#include "core/sounds.hpp"
+#include "core/base/sounds.hpp"
 #include "extras/achievement_controller.hpp"
 #include "menus/menu_button.hpp"
 #include "player/player.hpp"

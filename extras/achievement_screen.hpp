@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "core/object.hpp"
+#include "core/base/object.hpp"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "extras/logo_credits.hpp"
 
-#include "core/sounds.hpp"
+#include "core/base/sounds.hpp"
 #include "menus/menu_button.hpp"
 #include "menus/run_end_buttons.hpp"
 #include "menus/menu_plate.hpp"

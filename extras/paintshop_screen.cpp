@@ -1,8 +1,8 @@
 #include "extras/paintshop_screen.hpp"
 
-#include "core/save.hpp"
-#include "core/skins.hpp"
-#include "core/sounds.hpp"
+#include "core/base/save.hpp"
+#include "core/base/skins.hpp"
+#include "core/base/sounds.hpp"
 #include "menus/menu_plate.hpp"
 
 namespace game {

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "core/depth.hpp"
-#include "core/object.hpp"
+#include "core/base/depth.hpp"
+#include "core/base/object.hpp"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "extras/result_plates.hpp"
 
 #include "core/master.hpp"
-#include "core/sounds.hpp"
+#include "core/base/sounds.hpp"
 #include "extras/achievement_menu_screen.hpp"
 #include "menus/menu_button.hpp"
 #include "menus/menu_button_upgrade.hpp"

@@ -7,8 +7,8 @@
 // row stand in place of the achievements row.
 #pragma once
 
-#include "core/depth.hpp"
-#include "core/object.hpp"
+#include "core/base/depth.hpp"
+#include "core/base/object.hpp"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "extras/tutorial_object.hpp"
 
-#include "core/save.hpp"
+#include "core/base/save.hpp"
 #include "hazards/obsticle_spawner.hpp"
 #include "menus/menu_button.hpp"
 #include "rt/ini.hpp"

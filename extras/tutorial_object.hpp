@@ -11,8 +11,8 @@
 // while `visa_tutorial` is 1; it is pausable and a pause freezes all of it.
 #pragma once
 
-#include "core/depth.hpp"
-#include "core/object.hpp"
+#include "core/base/depth.hpp"
+#include "core/base/object.hpp"
 
 namespace game {
 

@@ -13,8 +13,8 @@
 // scrap number and its hammer stay readable under a hint.
 #pragma once
 
-#include "core/depth.hpp"
-#include "core/object.hpp"
+#include "core/base/depth.hpp"
+#include "core/base/object.hpp"
 
 namespace game {
 

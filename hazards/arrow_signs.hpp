@@ -3,8 +3,8 @@
 // they point, 2 pixels a frame, jumping back 60 every 30 frames.
 #pragma once
 
-#include "core/depth.hpp"
-#include "core/object.hpp"
+#include "core/base/depth.hpp"
+#include "core/base/object.hpp"
 
 namespace game {
 

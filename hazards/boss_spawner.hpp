@@ -4,8 +4,8 @@
 // fight begins, and takes part in the pause. The boss assembly replaces it.
 #pragma once
 
-#include "core/depth.hpp"
-#include "core/object.hpp"
+#include "core/base/depth.hpp"
+#include "core/base/object.hpp"
 #include "world/world_common.hpp"
 
 namespace game {

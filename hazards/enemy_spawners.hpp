@@ -9,8 +9,8 @@
 // The spawners with their pickup and enemy phases replace them.
 #pragma once
 
-#include "core/depth.hpp"
-#include "core/object.hpp"
+#include "core/base/depth.hpp"
+#include "core/base/object.hpp"
 
 namespace game {
 

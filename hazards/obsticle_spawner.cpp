@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/save.hpp"
+#include "core/base/save.hpp"
 #include "hazards/arrow_signs.hpp"
 #include "hazards/enemy_spawners.hpp"
 #include "hazards/laser_gates.hpp"

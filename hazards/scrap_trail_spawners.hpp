@@ -6,8 +6,8 @@
 // spawners with their bending paths and scrap replace them.
 #pragma once
 
-#include "core/depth.hpp"
-#include "core/object.hpp"
+#include "core/base/depth.hpp"
+#include "core/base/object.hpp"
 #include "world/world_common.hpp"
 
 namespace game {

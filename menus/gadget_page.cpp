@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "core/save.hpp"
-#include "core/sounds.hpp"
+#include "core/base/save.hpp"
+#include "core/base/sounds.hpp"
 #include "menus/menu_upgrade.hpp"
 #include "menus/screen_buttons.hpp"
 

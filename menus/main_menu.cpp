@@ -1,6 +1,6 @@
 #include "menus/main_menu.hpp"
 
-#include "core/object.hpp"
+#include "core/base/object.hpp"
 #include "menus/menu_button_upgrade.hpp"
 #include "menus/screen_buttons.hpp"
 

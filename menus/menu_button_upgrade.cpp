@@ -1,7 +1,7 @@
 #include "menus/menu_button_upgrade.hpp"
 
-#include "core/save.hpp"
-#include "core/sounds.hpp"
+#include "core/base/save.hpp"
+#include "core/base/sounds.hpp"
 #include "extras/result_plates.hpp"
 #include "extras/workshop_hints.hpp"
 #include "menus/menu_button.hpp"

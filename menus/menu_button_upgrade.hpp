@@ -5,8 +5,8 @@
 // the plate stood on.
 #pragma once
 
-#include "core/depth.hpp"
-#include "core/object.hpp"
+#include "core/base/depth.hpp"
+#include "core/base/object.hpp"
 #include "menus/menu_upgrade.hpp"
 
 namespace game {

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "core/master.hpp"
-#include "core/save.hpp"
-#include "core/sounds.hpp"
+#include "core/base/save.hpp"
+#include "core/base/sounds.hpp"
 #include "menus/gadget_page.hpp"
 #include "menus/run_end_buttons.hpp"
 #include "menus/screen_buttons.hpp"

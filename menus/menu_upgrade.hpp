@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "core/depth.hpp"
-#include "core/object.hpp"
+#include "core/base/depth.hpp"
+#include "core/base/object.hpp"
 #include "menus/menu_button.hpp"
 
 namespace game {

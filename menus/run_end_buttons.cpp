@@ -2,8 +2,8 @@
 
 #include "core/master.hpp"
 #include "core/menu_button_pause.hpp"
-#include "core/save.hpp"
-#include "core/sounds.hpp"
+#include "core/base/save.hpp"
+#include "core/base/sounds.hpp"
 #include "extras/achievement_menu_screen.hpp"
 #include "extras/logo_credits.hpp"
 #include "extras/result_plates.hpp"

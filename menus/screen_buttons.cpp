@@ -4,8 +4,8 @@
 
 #include "core/master.hpp"
 #include "core/menu_button_pause.hpp"
-#include "core/save.hpp"
-#include "core/sounds.hpp"
+#include "core/base/save.hpp"
+#include "core/base/sounds.hpp"
 #include "extras/logo_credits.hpp"
 #include "extras/paintshop_screen.hpp"
 #include "extras/result_plates.hpp"

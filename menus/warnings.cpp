@@ -1,8 +1,8 @@
 #include "menus/warnings.hpp"
 
-#include "core/save.hpp"
-#include "core/sounds.hpp"
-#include "core/volume_presets.hpp"
+#include "core/base/save.hpp"
+#include "core/base/sounds.hpp"
+#include "core/base/volume_presets.hpp"
 #include "menus/screen_buttons.hpp"
 #include "menus/menu_plate.hpp"
 

@@ -5,8 +5,8 @@
 // no further touch or back key, and the choice acts 2 frames later.
 #pragma once
 
-#include "core/depth.hpp"
-#include "core/object.hpp"
+#include "core/base/depth.hpp"
+#include "core/base/object.hpp"
 
 namespace game {
 

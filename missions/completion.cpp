@@ -1,8 +1,8 @@
 #include "missions/completion.hpp"
 
 #include "core/menu_button_pause.hpp"
-#include "core/object.hpp"
-#include "core/save.hpp"
+#include "core/base/object.hpp"
+#include "core/base/save.hpp"
 #include "player/player.hpp"
 
 namespace game {

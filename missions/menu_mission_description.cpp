@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "core/sounds.hpp"
+#include "core/base/sounds.hpp"
 #include "menus/menu_plate.hpp"
 
 namespace game {

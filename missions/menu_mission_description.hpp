@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/depth.hpp"
-#include "core/object.hpp"
+#include "core/base/depth.hpp"
+#include "core/base/object.hpp"
 
 namespace game {
 

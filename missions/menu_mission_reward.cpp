@@ -1,6 +1,6 @@
 #include "missions/menu_mission_reward.hpp"
 
-#include "core/sounds.hpp"
+#include "core/base/sounds.hpp"
 #include "menus/menu_plate.hpp"
 
 namespace game {

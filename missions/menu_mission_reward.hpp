@@ -5,8 +5,8 @@
 // the mission pictures and the boss panel come with the reward panels.
 #pragma once
 
-#include "core/depth.hpp"
-#include "core/object.hpp"
+#include "core/base/depth.hpp"
+#include "core/base/object.hpp"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "missions/mission_completed.hpp"
 
 #include "core/music_controller.hpp"
-#include "core/sounds.hpp"
+#include "core/base/sounds.hpp"
 #include "core/menu_button_pause.hpp"
 #include "extras/achievement_controller.hpp"
 #include "menus/screen_buttons.hpp"

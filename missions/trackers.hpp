@@ -5,8 +5,8 @@
 // completing nothing); each mission's own tracker replaces its line.
 #pragma once
 
-#include "core/depth.hpp"
-#include "core/object.hpp"
+#include "core/base/depth.hpp"
+#include "core/base/object.hpp"
 #include "missions/meter_final.hpp"
 
 namespace rt { class World; }

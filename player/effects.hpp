@@ -8,8 +8,8 @@
 // is paused, and their timers are held.
 #pragma once
 
-#include "core/depth.hpp"
-#include "core/object.hpp"
+#include "core/base/depth.hpp"
+#include "core/base/object.hpp"
 #include "world/bubble.hpp"
 
 namespace game {

@@ -2,8 +2,8 @@
 // machine's tail and flickers every 3 frames until the blast removes it.
 #pragma once
 
-#include "core/depth.hpp"
-#include "core/object.hpp"
+#include "core/base/depth.hpp"
+#include "core/base/object.hpp"
 
 namespace game {
 

@@ -4,7 +4,7 @@
     effects  <out>/<name>.wav    22050 Hz mono 16-bit
     songs    <out>/music_*.wav   44100 Hz stereo 16-bit
 
-The list of sounds is read from the game's table in core/sounds.hpp. Each
+The list of sounds is read from the game's table in core/base/sounds.hpp. Each
 effect is a small recipe of oscillators, noise, filters, envelopes and pitch
 sweeps; each song is a set of note lists played by a little sequencer with
 chip-style instruments, mixed through delay, reverb, a bus compressor and a
@@ -32,7 +32,7 @@ from multiprocessing import Pool
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 OUT = os.path.join(ROOT, "data", "sound")
-HEADER = os.path.join(ROOT, "core", "sounds.hpp")
+HEADER = os.path.join(ROOT, "core", "base", "sounds.hpp")
 
 RATE = 22050          # effects
 MRATE = 44100         # songs

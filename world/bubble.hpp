@@ -2,8 +2,8 @@
 // the motion they were launched with. Below y 540 they take the depth tint.
 #pragma once
 
-#include "core/depth.hpp"
-#include "core/object.hpp"
+#include "core/base/depth.hpp"
+#include "core/base/object.hpp"
 #include "world/world_common.hpp"
 
 namespace game {

@@ -5,8 +5,8 @@
 // at take-off and removes them after lift-off.
 #pragma once
 
-#include "core/depth.hpp"
-#include "core/object.hpp"
+#include "core/base/depth.hpp"
+#include "core/base/object.hpp"
 #include "world/world_common.hpp"
 
 namespace game {

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "core/depth.hpp"
-#include "core/object.hpp"
+#include "core/base/depth.hpp"
+#include "core/base/object.hpp"
 #include "world/world_common.hpp"
 
 namespace game {

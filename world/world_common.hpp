@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "core/object.hpp"
+#include "core/base/object.hpp"
 
 namespace game {
 

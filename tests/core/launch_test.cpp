@@ -3,9 +3,9 @@
 
 #include "core/game_start.hpp"
 #include "core/master.hpp"
-#include "core/save.hpp"
-#include "core/skins.hpp"
-#include "core/volume_presets.hpp"
+#include "core/base/save.hpp"
+#include "core/base/skins.hpp"
+#include "core/base/volume_presets.hpp"
 #include "extras/achievement_controller.hpp"
 #include "extras/achievement_screen.hpp"
 #include "game_fixture.hpp"

@@ -8,7 +8,7 @@
 #include "core/master.hpp"
 #include "core/menu_builders.hpp"
 #include "core/menu_button_pause.hpp"
-#include "core/save.hpp"
+#include "core/base/save.hpp"
 #include "extras/logo_credits.hpp"
 #include "game_fixture.hpp"
 #include "hazards/obsticle_spawner.hpp"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/music_controller.hpp"
-#include "core/sounds.hpp"
+#include "core/base/sounds.hpp"
 #include "game_fixture.hpp"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/save.hpp"
+#include "core/base/save.hpp"
 #include "game_fixture.hpp"
 #include "rt/ini.hpp"
 

@@ -9,7 +9,7 @@
 
 #include "core/game.hpp"
 #include "core/music_controller.hpp"
-#include "core/sounds.hpp"
+#include "core/base/sounds.hpp"
 #include "game_fixture.hpp"
 
 namespace game {

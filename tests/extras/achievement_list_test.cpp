@@ -11,7 +11,7 @@
 
 #include "core/master.hpp"
 #include "core/menu_button_pause.hpp"
-#include "core/sounds.hpp"
+#include "core/base/sounds.hpp"
 #include "extras/achievement_controller.hpp"
 #include "extras/achievement_menu_screen.hpp"
 #include "extras/result_plates.hpp"

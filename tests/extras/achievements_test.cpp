@@ -1,7 +1,7 @@
 // The achievement controller and its popup.
 #include <gtest/gtest.h>
 
-#include "core/save.hpp"
+#include "core/base/save.hpp"
 #include "extras/achievement_controller.hpp"
 #include "extras/achievement_screen.hpp"
 #include "game_fixture.hpp"

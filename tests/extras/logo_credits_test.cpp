@@ -2,7 +2,7 @@
 // game-completed plate.
 #include <gtest/gtest.h>
 
-#include "core/sounds.hpp"
+#include "core/base/sounds.hpp"
 #include "extras/logo_credits.hpp"
 #include "menus/main_menu.hpp"
 #include "menus/menu_scenes.hpp"

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "core/master.hpp"
-#include "core/save.hpp"
-#include "core/skins.hpp"
-#include "core/sounds.hpp"
+#include "core/base/save.hpp"
+#include "core/base/skins.hpp"
+#include "core/base/sounds.hpp"
 #include "extras/paintshop_screen.hpp"
 #include "game_fixture.hpp"
 #include "menus/menu_scenes.hpp"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/master.hpp"
-#include "core/sounds.hpp"
+#include "core/base/sounds.hpp"
 #include "extras/achievement_menu_screen.hpp"
 #include "extras/result_plates.hpp"
 #include "menus/menu_button_upgrade.hpp"

@@ -6,7 +6,7 @@
 
 #include "core/master.hpp"
 #include "core/menu_button_pause.hpp"
-#include "core/sounds.hpp"
+#include "core/base/sounds.hpp"
 #include "extras/logo_credits.hpp"
 #include "extras/paintshop_screen.hpp"
 #include "extras/result_plates.hpp"

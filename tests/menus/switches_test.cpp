@@ -1,8 +1,8 @@
 // The sound and music switches on the extra screen and in a paused run.
 #include <gtest/gtest.h>
 
-#include "core/sounds.hpp"
-#include "core/volume_presets.hpp"
+#include "core/base/sounds.hpp"
+#include "core/base/volume_presets.hpp"
 #include "menu_scenes.hpp"
 #include "menus/switches.hpp"
 

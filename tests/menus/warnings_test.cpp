@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "core/master.hpp"
-#include "core/sounds.hpp"
-#include "core/volume_presets.hpp"
+#include "core/base/sounds.hpp"
+#include "core/base/volume_presets.hpp"
 #include "extras/logo_credits.hpp"
 #include "menu_scenes.hpp"
 #include "menus/menu_button_upgrade.hpp"

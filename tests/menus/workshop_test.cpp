@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/master.hpp"
-#include "core/sounds.hpp"
+#include "core/base/sounds.hpp"
 #include "extras/result_plates.hpp"
 #include "extras/workshop_hints.hpp"
 #include "game_fixture.hpp"

@@ -5,7 +5,7 @@
 #include <set>
 #include <sstream>
 
-#include "core/sounds.hpp"
+#include "core/base/sounds.hpp"
 #include "menus/menu_scenes.hpp"
 #include "missions/menu_mission_description.hpp"
 

@@ -4,7 +4,7 @@
 #include "core/master.hpp"
 #include "core/menu_button_pause.hpp"
 #include "core/music_controller.hpp"
-#include "core/sounds.hpp"
+#include "core/base/sounds.hpp"
 #include "extras/achievement_controller.hpp"
 #include "game_fixture.hpp"
 #include "menus/run_end_buttons.hpp"

@@ -6,7 +6,7 @@
 
 #include "core/machine_overlays.hpp"
 #include "core/menu_button_pause.hpp"
-#include "core/sounds.hpp"
+#include "core/base/sounds.hpp"
 #include "extras/tutorial_object.hpp"
 #include "player/effects.hpp"
 #include "hazards/hazard_scenes.hpp"

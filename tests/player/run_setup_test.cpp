@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "core/sounds.hpp"
+#include "core/base/sounds.hpp"
 #include "extras/tutorial_object.hpp"
 #include "rt/ini.hpp"
 #include "run_scenes.hpp"

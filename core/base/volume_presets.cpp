@@ -1,4 +1,4 @@
-#include "core/volume_presets.hpp"
+#include "core/base/volume_presets.hpp"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 // created and removes itself at once; none starts or stops a sound.
 #pragma once
 
-#include "core/object.hpp"
+#include "core/base/object.hpp"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "core/save.hpp"
+#include "core/base/save.hpp"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "core/skins.hpp"
+#include "core/base/skins.hpp"
 
 #include <cmath>
 

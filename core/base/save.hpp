@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "core/state.hpp"
+#include "core/base/state.hpp"
 
 namespace game {
 

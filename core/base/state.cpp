@@ -1,4 +1,4 @@
-#include "core/state.hpp"
+#include "core/base/state.hpp"
 
 namespace game {
 

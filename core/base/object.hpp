@@ -2,7 +2,7 @@
 // pause fields and access to the game-wide variables.
 #pragma once
 
-#include "core/state.hpp"
+#include "core/base/state.hpp"
 #include "rt/world.hpp"
 
 namespace game {
