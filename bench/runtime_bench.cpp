@@ -4,7 +4,7 @@
 
 #include "headless/headless.hpp"
 #include "rt/world.hpp"
-#include "sim_audio.hpp"
+#include "rt/sim_audio.hpp"
 
 namespace {
 

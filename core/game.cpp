@@ -6,33 +6,19 @@
 
 namespace game {
 
-Game& game_of(const rt::World& w) { return *static_cast<Game*>(w.context()); }
-
-void freeze(rt::Instance& inst, pause_fields& p) {
-  p.prev_image_speed = inst.image_speed;
-  p.prev_vspeed = inst.vspeed;
-  p.prev_hspeed = inst.hspeed;
-  p.prev_gravity = inst.gravity;
-  inst.image_speed = inst.vspeed = inst.hspeed = inst.gravity = 0;
-}
-
-void restore(rt::Instance& inst, pause_fields& p) {
-  inst.image_speed = p.prev_image_speed;
-  inst.vspeed = p.prev_vspeed;
-  inst.hspeed = p.prev_hspeed;
-  inst.gravity = p.prev_gravity;
-}
-State& state_of(const rt::World& w) { return game_of(w).state(); }
+Game& game_of(const rt::World& w) { return static_cast<Game&>(context_of(w)); }
 
 rt::Room Game::make_room(rt::Engine& engine) {
   engine_ = &engine;
+  vars = &state_;
+  run = &run_control_;
   data_dir_ = engine.data_dir();
   state_.save_dir = engine.save_dir();
   rt::Room room;
   room.background = {120, 190, 235};
   // The one placed instance: the start-up entity.
   room.place = [this](rt::World& w) {
-    w.set_context(this);
+    w.set_context(static_cast<Context*>(this));
     w.create<game_start>(0, 0);
   };
   // Room creation code: size the view, the viewport and the screen layer.

@@ -4,12 +4,15 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/base/run_control.hpp"
 #include "core/base/state.hpp"
+#include "core/run_control_impl.hpp"
 #include "rt/engine.hpp"
 
 namespace game {
 
-class Game : public rt::Game {
+// The game, and the context every entity reaches through its world.
+class Game : public rt::Game, public Context {
  public:
   rt::Room make_room(rt::Engine& engine) override;
   std::vector<rt::GlobalValue> globals() const override;
@@ -22,8 +25,12 @@ class Game : public rt::Game {
 
  private:
   State state_;
+  CoreRunControl run_control_;
   rt::Engine* engine_ = nullptr;
   std::filesystem::path data_dir_;
 };
+
+// Reaches the game from any instance of its world.
+Game& game_of(const rt::World& w);
 
 }  // namespace game

@@ -33,7 +33,7 @@ void game_start::on_game_start() {
   s.prev_music1 = 0;
   s.prev_music2 = 0;
   s.language = world().display().language();
-  load_texts(s, game().data_dir(), s.language);
+  load_texts(s, game_of(world()).data_dir(), s.language);
   load_achievements(s);
   s.p_achievement.fill(0);
   // Build switches: no game services in this build.

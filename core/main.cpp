@@ -1,5 +1,5 @@
 #include "core/game.hpp"
-#include "rt/cli.hpp"
+#include "cli/cli.hpp"
 
 int main(int argc, char** argv) {
   return rt::run_main(argc, argv, [] { return std::make_unique<game::Game>(); });

@@ -9,7 +9,7 @@
 
 namespace game {
 
-class master final : public object<master> {
+class master final : public object<master>, public master_vars {
  public:
   static void declare(rt::TypeDecl<master>& d) { d.name("master").z(depth::master); }
   void on_create() override;
@@ -18,14 +18,9 @@ class master final : public object<master> {
   // 0: a new main-menu builder.
   void on_user_event(int n) override;
 
-  double start = 0;    // 0 idle, 1 driving along the quay, 2 lifting off, 3 levelling out
   double driving = 0;  // 0 before the drive, 1 for its first step, then 2
   double lifting = 0;  // 1 from lift-off until the step of the same frame, then 2
   double snurr = 0;    // bob: 0 sinking, 1 rising
-  double klara_bossen = 0;
-  double prev_city = 0, prev_city_bg = 0;
-  double result_screen_active = 1;
-  double hide_pause = 0;
 };
 
 // The layer speeds for a scroll factor m.

@@ -9,7 +9,7 @@
 
 namespace game {
 
-class menu_button_pause final : public object<menu_button_pause> {
+class menu_button_pause final : public object<menu_button_pause>, public pause_button_vars {
  public:
   static void declare(rt::TypeDecl<menu_button_pause>& d) { d.name("menu_button_pause").z(depth::menu_button); }
   void on_create() override;
@@ -21,12 +21,6 @@ class menu_button_pause final : public object<menu_button_pause> {
   // 0: build the pause menu.
   void on_user_event(int n) override;
 
-  double pause_click = 0;
-  double pause_mission_completed = 0;
-  // 1 while timer 1 holds the completion protocol's request.
-  double completion_request = 0;
-  // 1 while a leave-run action (exit, replay) waits: presses are ignored.
-  double leaving = 0;
 
  private:
   void press();

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/master.hpp"
 #include "core/base/sounds.hpp"
 #include "extras/achievement_controller.hpp"
 #include "menus/menu_button.hpp"
@@ -20,7 +19,7 @@ double arrow_row_top(double y) { return plate_row_top(y, achievement_menu_screen
 
 // A run is in progress and has not ended yet.
 bool in_running_run(rt::World& w) {
-  const master* m = w.first<master>();
+  const rt::Instance* m = run_control(w).controller_instance(w);
   if (!m || m->visible) return false;
   const player* p = w.first<player>();
   return !p || p->dying < 3;

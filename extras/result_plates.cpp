@@ -1,6 +1,5 @@
 #include "extras/result_plates.hpp"
 
-#include "core/master.hpp"
 #include "core/base/sounds.hpp"
 #include "extras/achievement_menu_screen.hpp"
 #include "menus/menu_button.hpp"
@@ -74,7 +73,7 @@ void result_screen::on_create() {
 void result_screen::on_step() {
   new_best_scale += new_best_scale_blob == 1 ? 0.005 : -0.005;
   rt::World& w = world();
-  const master* m = w.first<master>();
+  const master_vars* m = run().controller(w);
   if (!m || m->result_screen_active != 1) return;
   // The plate stands on the screen layer: its rows move with the view.
   int row = touched_row(w, x, y + vy(w), services_on(g()) ? 5 : 4);
@@ -178,7 +177,7 @@ void highscore_screen::on_timer(int k) {
   rt::World& w = world();
   switch (k) {
     case 0:
-      w.each<master>([](master& m) { m.hide_pause = 1; });
+      if (master_vars* m = run().controller(w)) m->hide_pause = 1;
       w.audio().play(snd::sound_menu_click);
       arrow_scale1 = 1;
       w.destroy_all<menu_button_back_to_main>();

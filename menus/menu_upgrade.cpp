@@ -3,7 +3,6 @@
 #include <cmath>
 #include <utility>
 
-#include "core/master.hpp"
 #include "core/base/save.hpp"
 #include "core/base/sounds.hpp"
 #include "menus/gadget_page.hpp"
@@ -189,7 +188,7 @@ void menu_button_back_to_upgrade::act() {
 }
 
 void open_workshop(rt::World& w) {
-  const master* m = w.first<master>();
+  const rt::Instance* m = run_control(w).controller_instance(w);
   if (!m || m->visible) {
     w.create<menu_button_back_to_main>(vw(w) - 102, vy(w) + vh(w) - 158);
   } else {

@@ -1,7 +1,5 @@
 #include "menus/run_end_buttons.hpp"
 
-#include "core/master.hpp"
-#include "core/menu_button_pause.hpp"
 #include "core/base/save.hpp"
 #include "core/base/sounds.hpp"
 #include "extras/achievement_menu_screen.hpp"
@@ -30,7 +28,7 @@ namespace {
 // A run is being left: the pause button no longer resumes it, and no other
 // button of the screen may act over the restart.
 void leaving_run(rt::World& w, const rt::Instance& self) {
-  w.each<menu_button_pause>([](menu_button_pause& b) { b.leaving = 1; });
+  run_control(w).each_pause_button(w, [](pause_button_vars& b) { b.leaving = 1; });
   auto stop = [&](rt::Instance& b) {
     if (&b == &self) return;
     b.timers.stop(0);
@@ -46,7 +44,7 @@ void leaving_run(rt::World& w, const rt::Instance& self) {
 // inert pictures stand in for replay and exit.
 template <class Hint>
 void cover_results(rt::World& w) {
-  w.each<master>([](master& m) { m.result_screen_active = 0; });
+  if (master_vars* m = run_control(w).controller(w)) m->result_screen_active = 0;
   w.create<Hint>(0, 0);
   w.create<fake_pause_buttons>(0, 0);
 }
@@ -126,15 +124,15 @@ void menu_button_back_from_reward::act() {
   w.destroy_all<menu_mission_reward>();
   w.destroy_all<klarat_spelet>();
   g().mission_current = g().mission;
-  w.user_event<master>(0);
+  run().build_main_menu(w);
 }
 
 void menu_button_back_to_highscore::act() {
   rt::World& w = world();
   State& s = g();
   w.destroy_all<achievement_menu_screen>();
-  w.each<master>([](master& m) { m.hide_pause = 0; });
-  const master* m = w.first<master>();
+  master_vars* m = run().controller(w);
+  if (m) m->hide_pause = 0;
   if (!m || m->start == 0) {
     w.create<highscore_screen>(vw(w) / 2, vy(w) + vh(w) / 2 - 155);
     w.create<menu_button_back_to_main>(vw(w) - 102, vy(w) + vh(w) - 158);
@@ -154,7 +152,7 @@ void menu_button_back_to_results::act() {
   w.destroy_all<menu_plate_row2>();
   w.destroy_all<menu_plate_bottom>();
   w.destroy_all<achievement_menu_screen>();
-  w.each<master>([](master& m) { m.result_screen_active = 1; });
+  if (master_vars* m = run().controller(w)) m->result_screen_active = 1;
   create_result_set(w);
 }
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "core/master.hpp"
-#include "core/menu_button_pause.hpp"
 #include "core/base/save.hpp"
 #include "core/base/sounds.hpp"
 #include "extras/logo_credits.hpp"
@@ -89,13 +87,13 @@ void menu_button_mission::act() {
 void menu_button_play::pressed() {
   rt::World& w = world();
   rt::Audio& a = w.audio();
-  master* m = w.first<master>();
+  master_vars* m = run().controller(w);
   if (m && m->start == 0) {
     a.play(snd::sound_menu_start);
     m->start = 1;
     w.create<obsticle_spawner>(0, 0);
     a.play(snd::sound_flying_start);
-    m->timers.set(5, 1);
+    run().begin_takeoff(w);
   }
   // Once the run is under way nothing else on this screen may act: a
   // screen built now would stand over the take-off.
@@ -117,7 +115,7 @@ void menu_button_play::pressed() {
 
 void menu_button_play::act() {
   rt::World& w = world();
-  w.create<menu_button_pause>(x, vy(w) + 68);
+  run().create_pause_button(w, x, vy(w) + 68);
   w.destroy_all<menu_mission_description>();
   w.destroy_all<menu_button_back_to_main>();
   w.destroy_all<menu_plate_head>();

@@ -1,6 +1,5 @@
 #include "missions/completion.hpp"
 
-#include "core/menu_button_pause.hpp"
 #include "core/base/object.hpp"
 #include "core/base/save.hpp"
 #include "player/player.hpp"
@@ -12,11 +11,7 @@ bool complete_mission(rt::World& w, int m, double delay) {
   if (s.mission != m || s.mission_current != m) return false;
   save_setting(s, &State::mission, "misc", "mission", s.mission + 1);
   if (w.value_of<player>(&player::dying, 0.0) == 0) {
-    w.each<menu_button_pause>([delay](menu_button_pause& b) {
-      b.timers.set(1, delay);
-      b.pause_mission_completed = 1;
-      b.completion_request = 1;
-    });
+    run_control(w).request_completion_pause(w, delay);
   }
   return true;
 }

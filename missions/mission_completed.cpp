@@ -1,8 +1,6 @@
 #include "missions/mission_completed.hpp"
 
-#include "core/music_controller.hpp"
 #include "core/base/sounds.hpp"
-#include "core/menu_button_pause.hpp"
 #include "extras/achievement_controller.hpp"
 #include "menus/screen_buttons.hpp"
 #include "rt/types.hpp"
@@ -11,7 +9,7 @@ namespace game {
 
 void leave_run(rt::World& w, bool stop_songs, double score_gamecenter, double score_services) {
   State& s = state_of(w);
-  if (stop_songs) game::stop_music(w);
+  if (stop_songs) run_control(w).stop_music(w);
   rt::GameServices& gs = w.services();
   if (s.use_gamecenter == 1 && score_gamecenter > 0 && gs.available()) gs.post_score(kLeaderboardIos, score_gamecenter);
   if (s.use_gameservices == 1 && gs.available()) gs.post_score(kLeaderboardAndroid, score_services);
@@ -36,7 +34,7 @@ void mission_completed::on_step() {
   if (!rt::inside_strict(tx, ty, x - 256, y + 78, x + 256, y + 218)) return;
   w.audio().play(snd::sound_menu_back);
   if (ty < y + 148) {
-    w.set_timer_all<menu_button_pause>(1, 2);  // Continue: resume 2 frames later
+    run().resume_after(w, 2);  // Continue
     button1_scale = 0.75;
   } else {
     button2_scale = 0.75;

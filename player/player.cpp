@@ -2,13 +2,9 @@
 
 #include <algorithm>
 
-#include "core/machine_overlays.hpp"
-#include "core/master.hpp"
-#include "core/menu_button_pause.hpp"
-#include "core/music_controller.hpp"
+#include "player/machine_overlays.hpp"
 #include "core/base/save.hpp"
 #include "core/base/sounds.hpp"
-#include "core/view_and_hide.hpp"
 #include "extras/achievement_controller.hpp"
 #include "extras/tutorial_object.hpp"
 #include "hazards/enemies.hpp"
@@ -48,7 +44,10 @@ void each_overlay(rt::World& w, F&& f) {
 
 double& player::total(int t) { return g().total[static_cast<size_t>(t)]; }
 
-bool player::klara_bossen() const { return world().value_of<master>(&master::klara_bossen, 0.0) != 0; }
+bool player::klara_bossen() const {
+  const master_vars* m = run_control(world()).controller(world());
+  return m && m->klara_bossen != 0;
+}
 
 void player::on_create() {
   rt::World& w = world();
@@ -57,8 +56,8 @@ void player::on_create() {
 
   join_pause(*this, *this);
 
-  w.create<view_and_hide>(0, 0);
-  w.create<music_controller>(0, 0);
+  run().create_camera(w);
+  run().create_music(w);
   w.create<achievement_controller>(0, 0);
 
   // The workshop has been opened: the run's end reads 3 (never saved).
@@ -545,11 +544,11 @@ void player::instant_death() {
   rt::World& w = world();
   rt::Audio& a = w.audio();
   dying = 1;
-  w.each<menu_button_pause>([](menu_button_pause& b) { b.timers.set(1, -1); });
+  run().cancel_pause_request(w);
   explosion_burst(false);
   w.create<machine_hit>(x, y);
   hspeed = g().hastighet7;
-  stop_music(w);
+  run().stop_music(w);
   stop_for_cause(a, Cause::gate);
   a.play(snd::sound_dying);
   explosion_sound(y > kSurface && y < kGround);
@@ -569,9 +568,9 @@ void player::hazard_hit(Cause c) {
     return;
   }
   dying = 1;
-  w.each<menu_button_pause>([](menu_button_pause& b) { b.timers.set(1, -1); });
+  run().cancel_pause_request(w);
   w.create<machine_hit>(x, y);
-  stop_music(w);
+  run().stop_music(w);
   stop_for_cause(a, c);
   a.play(snd::sound_dying);
   if (kamikaze == 1) {
@@ -645,7 +644,8 @@ void player::on_draw_screen(rt::Draw& d) {
   if (s.pause != 0) return;
   rt::World& w = world();
   double vw = w.view().w, vh = w.view().h;
-  double boss = w.value_of<master>(&master::klara_bossen, 0.0);
+  const master_vars* m = run().controller(w);
+  double boss = m ? m->klara_bossen : 0;
   if (dying < 2 && s.visa_tutorial == 0 && boss < 2)
     d.number(s.font_numbers, s.score, vw - 33, vh - 86, rt::HAlign::right, rt::VAlign::top);
   if (dying == 2 && s.mission_current != mission_eternity) {
@@ -666,7 +666,7 @@ void player::end_run() {
   w.destroy_all<enemy_air_spawner>();
   w.destroy_all<enemy_water_spawner>();
   w.destroy_all<enemy_drill_spawner>();
-  w.destroy_all<menu_button_pause>();
+  run().remove_pause_button(w);
 
   rt::GameServices& gs = w.services();
   if (s.use_gamecenter == 1 && gs.available()) gs.post_score(kLeaderboardIos, s.score);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/master.hpp"
 #include "world/bubble.hpp"
 
 namespace game {
@@ -57,7 +56,8 @@ void base_2::on_timer(int k) {
   if (k != 3) return;
   rt::World& w = world();
   rt::Random& r = scenery_rng(w);
-  if (w.value_of<master>(&master::start, 0.0) < 3 && x > -520) {
+  const master_vars* m = run_control(w).controller(w);
+  if ((m ? m->start : 0) < 3 && x > -520) {
     puff<base_smoke>(w, x + 128, y - 332, 2 + r.random(2));
     puff<base_smoke_small>(w, x + 322, y - 284, 1 + r.random(1));
     puff<base_smoke>(w, x + 454, y - 300, 2 + r.random(2));

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/master.hpp"
 
 namespace game {
 
@@ -137,7 +136,7 @@ template class start_building<true, 10>;
 template <class Self, bool Back>
 void endless_building<Self, Back>::on_create() {
   rt::World& w = this->world();
-  master* m = w.first<master>();
+  master_vars* m = run_control(w).controller(w);
   double& prev = Back ? (m ? m->prev_city_bg : random_building) : (m ? m->prev_city : random_building);
   building = 0;
   int k = static_cast<int>(1 + scenery_rng(w).irandom(17));

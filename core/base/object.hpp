@@ -1,17 +1,14 @@
 // The base of every entity type of the game: the runtime's entity plus the
-// pause fields and access to the game-wide variables.
+// pause fields and access to the game-wide variables and the run's controls.
 #pragma once
 
+#include "core/base/run_control.hpp"
 #include "core/base/state.hpp"
 #include "rt/world.hpp"
 
 namespace game {
 
-class Game;
-
-// Reaches the game from any instance of its world.
-Game& game_of(const rt::World& w);
-State& state_of(const rt::World& w);
+inline State& state_of(const rt::World& w) { return *context_of(w).vars; }
 
 // Pause participation. A pausable instance has its motion and animation
 // speed saved and zeroed while the game is paused, and its timers held; a
@@ -41,7 +38,7 @@ template <class T>
 class object : public rt::Entity<T>, public pause_fields {
  public:
   State& g() const { return state_of(this->world()); }
-  Game& game() const { return game_of(this->world()); }
+  RunControl& run() const { return run_control(this->world()); }
 
   // A pausable instance made while the game is paused is frozen at once,
   // keeping the motion it was created with for the resume.

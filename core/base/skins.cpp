@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "rt/engine.hpp"
+#include "rt/world.hpp"
 
 namespace game {
 
@@ -14,7 +14,7 @@ bool apply_color_scheme(rt::World& w, double scheme) {
   std::array<rt::Image, 4> strips;
   for (size_t i = 0; i < strips.size(); ++i) {
     std::filesystem::path file = a.data_dir / "skins" / (std::string(stem) + std::string(kSkinSuffixes[i]));
-    if (!rt::load_image(file, 0, 0, strips[i]) || strips[i].w % 3 != 0) return false;
+    if (!a.load_image(file, 0, 0, strips[i]) || strips[i].w % 3 != 0) return false;
   }
   for (size_t i = 0; i < strips.size(); ++i) {
     rt::SpriteId id = a.find_sprite(kMachineSprites[i]);

@@ -81,7 +81,7 @@ bool HeadlessBackend::save_png(const DrawList& list, const Assets& assets, const
   Image img;
   if (!sdl::read_target(renderer_, view_.w, view_.h, img)) return false;
   for (size_t i = 3; i < img.rgba.size(); i += 4) img.rgba[i] = 255;  // a screenshot is opaque
-  return save_image_png(img, path);
+  return images_.save_png(img, path);
 }
 
 }  // namespace rt::headless

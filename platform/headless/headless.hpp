@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "rt/backend.hpp"
-#include "sim_audio.hpp"
+#include "rt/sim_audio.hpp"
+#include "sdl/image_io.hpp"
 
 struct SDL_Surface;
 struct SDL_Renderer;
@@ -35,6 +36,7 @@ class HeadlessBackend : public Backend {
 
   Size display_size() const override { return cfg_.display; }
   void set_view_size(int w, int h) override;
+  const ImageCodec& images() const override { return images_; }
   Audio& audio() override { return audio_; }
   void load_sounds(Assets& assets) override;
   std::string language() override { return cfg_.language; }
@@ -51,6 +53,7 @@ class HeadlessBackend : public Backend {
   std::vector<std::string> failed_screenshots;
 
  private:
+  SdlImageCodec images_;
   bool ensure_target();
   Config cfg_;
   SimAudio audio_;

@@ -22,6 +22,17 @@ struct Image {
   bool empty() const { return w <= 0 || h <= 0; }
 };
 
+// Decodes image files and writes PNG files. The runtime decodes nothing
+// itself: the backend hands one to the assets before they load.
+class ImageCodec {
+ public:
+  virtual ~ImageCodec() = default;
+  // An SVG is rasterised at w x h (its own size when either is 0). False when
+  // the file is missing or cannot be decoded.
+  virtual bool load(const std::filesystem::path& path, int w, int h, Image& out) const = 0;
+  virtual bool save_png(const Image& img, const std::filesystem::path& path) const = 0;
+};
+
 enum class MaskKind {
   rect,              // the opaque bounding box over all frames
   precise,           // opaque pixels of all frames together, one mask
@@ -114,9 +125,16 @@ class Assets {
   const std::vector<SoundInfo>& sounds() const { return sounds_; }
   std::vector<SoundInfo>& sounds_mut() { return sounds_; }
 
+  // The backend's image codec; images load only once one is set.
+  void set_image_codec(const ImageCodec* c) { codec_ = c; }
+  bool load_image(const std::filesystem::path& path, int w, int h, Image& out) const {
+    return codec_ && codec_->load(path, w, h, out);
+  }
+
   std::filesystem::path data_dir;
 
  private:
+  const ImageCodec* codec_ = nullptr;
   std::vector<Sprite> sprites_;
   std::unordered_map<std::string, SpriteId> by_name_;
   std::vector<Font> fonts_;

@@ -16,6 +16,7 @@ namespace rt {
 class Backend : public Display {
  public:
   virtual Audio& audio() = 0;
+  virtual const ImageCodec& images() const = 0;
   // Decodes every sound of the table and records its length in frames.
   virtual void load_sounds(Assets& assets) = 0;
   // Feeds the events that arrived before frame `frame` into the accumulator.

@@ -5,6 +5,7 @@ namespace rt {
 Engine::Engine(Backend& backend, EngineConfig config)
     : backend_(backend), config_(std::move(config)), rng_(config_.seed) {
   assets_.data_dir = config_.data_dir;
+  assets_.set_image_codec(&backend_.images());
 }
 
 Engine::~Engine() = default;

@@ -79,11 +79,8 @@ class Engine {
   bool closed_ = false;
 };
 
-// Loads an image with SDL_image; an SVG is rasterised at w x h (its own size
-// when either is 0). False when the file is missing or cannot be decoded.
-bool load_image(const std::filesystem::path& path, int w, int h, Image& out);
-bool save_image_png(const Image& img, const std::filesystem::path& path);
-// Reads the asset table into `assets`, loading every image it names.
+// Reads the asset table into `assets`, loading every image it names through
+// the assets' image codec.
 bool load_asset_table(const std::filesystem::path& data_dir, Assets& assets, std::string& error);
 
 }  // namespace rt

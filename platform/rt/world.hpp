@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "rt/assets.hpp"
@@ -88,10 +89,14 @@ class World {
       if (i->alive()) return static_cast<T*>(i);
     return nullptr;
   }
-  template <class T, class V>
-  V value_of(V T::*field, V fallback) {
-    T* t = first<T>();
-    return t ? t->*field : fallback;
+  // A field of the first live instance of T (declared in T or in a base of
+  // T; T is the field's own class when not given).
+  template <class T = void, class V, class C>
+  V value_of(V C::*field, V fallback) {
+    using U = std::conditional_t<std::is_void_v<T>, C, T>;
+    static_assert(std::is_base_of_v<C, U>);
+    U* t = first<U>();
+    return t ? static_cast<C&>(*t).*field : fallback;
   }
   template <class T>
   bool exists() {

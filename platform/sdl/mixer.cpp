@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "sim_audio.hpp"
+#include "rt/sim_audio.hpp"
 
 namespace rt::sdl {
 

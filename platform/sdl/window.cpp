@@ -6,7 +6,7 @@
 
 #include "rt/engine.hpp"
 #include "sdl/mixer.hpp"
-#include "sim_audio.hpp"
+#include "rt/sim_audio.hpp"
 
 namespace rt::sdl {
 
@@ -243,7 +243,7 @@ bool WindowBackend::save_png(const DrawList& list, const Assets& assets, const s
   bool ok = read_target(renderer_, target_w_, target_h_, img);
   SDL_SetRenderTarget(renderer_, nullptr);
   for (size_t i = 3; i < img.rgba.size(); i += 4) img.rgba[i] = 255;
-  return ok && save_image_png(img, path);
+  return ok && images_.save_png(img, path);
 }
 
 void WindowBackend::end_frame() {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "rt/backend.hpp"
+#include "sdl/image_io.hpp"
 #include "sdl/render.hpp"
 
 namespace rt::sdl {
@@ -28,6 +29,7 @@ class WindowBackend : public Backend {
 
   Size display_size() const override { return cfg_.display; }
   void set_view_size(int w, int h) override;
+  const ImageCodec& images() const override { return images_; }
   Audio& audio() override { return *audio_; }
   void load_sounds(Assets& assets) override;
   std::string language() override;
@@ -40,6 +42,7 @@ class WindowBackend : public Backend {
   static std::string pref_path();
 
  private:
+  SdlImageCodec images_;
   bool to_view(double wx, double wy, double& vx, double& vy) const;
   void update_suspension(InputAccumulator& input);
   WindowConfig cfg_;

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "core/machine_overlays.hpp"
+#include "player/machine_overlays.hpp"
 #include "core/master.hpp"
 #include "core/menu_builders.hpp"
 #include "core/menu_button_pause.hpp"

@@ -16,6 +16,7 @@
 #include "rt/assets.hpp"
 #include "rt/draw.hpp"
 #include "rt/engine.hpp"
+#include "sdl/image_io.hpp"
 #include "rt/ini.hpp"
 
 namespace {
@@ -191,11 +192,13 @@ std::map<std::string, std::string> read_texts(std::string_view file) {
 }
 
 struct Fonts {
+  rt::SdlImageCodec codec;
   rt::Assets assets;
   rt::FontId text = rt::kNoFont;
   std::string error;
   bool ok = false;
   Fonts() {
+    assets.set_image_codec(&codec);
     ok = rt::load_asset_table(SCRAPDIVE_SOURCE_DATA_DIR, assets, error);
     if (ok) text = assets.make_font(assets.find_sprite("font_text"), 63, true, 1);
     ok = ok && assets.valid_font(text);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "rt/engine.hpp"
+#include "sdl/image_io.hpp"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "rt/world.hpp"
-#include "sim_audio.hpp"
+#include "rt/sim_audio.hpp"
 
 namespace fixture {
 

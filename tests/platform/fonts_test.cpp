@@ -7,6 +7,7 @@
 #include <string>
 
 #include "rt/engine.hpp"
+#include "sdl/image_io.hpp"
 
 namespace {
 
@@ -29,6 +30,8 @@ class Fonts : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     shared_ = std::make_unique<rt::Assets>();
+    static const rt::SdlImageCodec codec;
+    shared_->set_image_codec(&codec);
     error_.clear();
     if (!rt::load_asset_table(SCRAPDIVE_SOURCE_DATA_DIR, *shared_, error_)) shared_.reset();
   }

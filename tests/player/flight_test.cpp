@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/machine_overlays.hpp"
+#include "player/machine_overlays.hpp"
 #include "core/menu_button_pause.hpp"
 #include "core/base/sounds.hpp"
 #include "extras/tutorial_object.hpp"

@@ -1,10 +1,9 @@
-// Image decoding and PNG writing through SDL_image, for both backends.
+#include "sdl/image_io.hpp"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstring>
-
-#include "rt/engine.hpp"
 
 namespace rt {
 

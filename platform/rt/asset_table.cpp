@@ -92,7 +92,7 @@ bool load_asset_table(const std::filesystem::path& data_dir, Assets& assets, std
       if (const char* file = ini.GetValue(s, "file", nullptr)) {
         Image strip;
         int k = std::max(1, sp.frame_count);
-        if (!load_image(data_dir / file, sp.w > 0 ? sp.w * k : 0, sp.h, strip)) {
+        if (!assets.load_image(data_dir / file, sp.w > 0 ? sp.w * k : 0, sp.h, strip)) {
           error = "sprite " + sp.name + ": cannot load " + (data_dir / file).string();
           return false;
         }

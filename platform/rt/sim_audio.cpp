@@ -1,4 +1,4 @@
-#include "sim_audio.hpp"
+#include "rt/sim_audio.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "rt/cli.hpp"
+#include "cli/cli.hpp"
 
 #include <SDL.h>
 

@@ -1,6 +1,5 @@
-#include "core/machine_overlays.hpp"
+#include "player/machine_overlays.hpp"
 
-#include "core/master.hpp"
 #include "player/player.hpp"
 
 namespace game {
@@ -11,7 +10,7 @@ void follow_leader(Overlay& o) {
   if (o.g().pause == 1) return;
   rt::Instance* leader = nullptr;
   if (o.follow == 2) {
-    leader = o.world().template first<master>();
+    leader = run_control(o.world()).controller_instance(o.world());
   } else {
     leader = o.world().template first<player>();
   }
