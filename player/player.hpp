@@ -9,6 +9,14 @@
 
 namespace game {
 
+// The values of `dying` of `player`; it only rises.
+namespace dying_state {
+inline constexpr double alive = 0;
+inline constexpr double hit = 1;    // the wreck drifting, or the kamikaze boost
+inline constexpr double plate = 2;  // the mission plate shown
+inline constexpr double ended = 3;  // the run has ended
+}  // namespace dying_state
+
 class player final : public object<player> {
  public:
   static void declare(rt::TypeDecl<player>& d) {

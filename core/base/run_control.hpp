@@ -11,6 +11,16 @@
 
 namespace game {
 
+// The values of `start` of `master`: the take-off.
+namespace takeoff_state {
+inline constexpr double idle = 0, driving = 1, lifting = 2, flying = 3;
+}
+
+// The values of `klara_bossen` of `master`.
+namespace boss_state {
+inline constexpr double not_beaten = 0, bursting = 1, beaten = 2;
+}
+
 // The variables of `master` that other entities read and write.
 struct master_vars {
   // The take-off: 0 idle at the quay, 1 driving along it, 2 lifting off,

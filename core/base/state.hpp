@@ -105,6 +105,11 @@ inline constexpr std::array<AchievementInfo, kAchievements> kAchievementTable{{
     {"water_treatment", total_kills_jellyfishes, 50, 2, 14, 10},
 }};
 
+// The values of `pause`.
+namespace pause_state {
+inline constexpr double running = 0, paused = 1;
+}
+
 // The game-wide variables.
 struct State {
   // "settings.ini"

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <type_traits>
 
 namespace rt {
 
@@ -26,6 +27,24 @@ class Timers {
   double get(int k) const;
   bool running(int k) const { return valid(k) && due_[k] != kStopped; }
   void stop(int k) { if (valid(k)) due_[k] = kStopped; }
+
+  // The same by a type's own names for its timers: an enum whose values are
+  // the timer numbers (`enum class timer { spawn = 0, ... }`).
+  template <class E>
+    requires std::is_enum_v<E>
+  void set(E k, double n) { set(static_cast<int>(k), n); }
+  template <class E>
+    requires std::is_enum_v<E>
+  void add(E k, double d) { add(static_cast<int>(k), d); }
+  template <class E>
+    requires std::is_enum_v<E>
+  double get(E k) const { return get(static_cast<int>(k)); }
+  template <class E>
+    requires std::is_enum_v<E>
+  bool running(E k) const { return running(static_cast<int>(k)); }
+  template <class E>
+    requires std::is_enum_v<E>
+  void stop(E k) { stop(static_cast<int>(k)); }
 
   // Used by the frame loop: true (and the timer stopped) when timer k is due.
   bool take_due(int k);

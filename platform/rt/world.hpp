@@ -124,8 +124,8 @@ class World {
   void user_event(int n) {
     each<T>([n](T& t) { t.on_user_event(n); });
   }
-  template <class T>
-  void set_timer_all(int k, double n) {
+  template <class T, class K>
+  void set_timer_all(K k, double n) {
     each<T>([k, n](T& t) { t.timers.set(k, n); });
   }
   // Every live instance of every type, in creation order (a snapshot).
