@@ -56,7 +56,7 @@ class gate_part : public object<Self> {
     join_pause(*this, *this);
   }
   void on_step() override {
-    if (this->g().pause == 1) return;
+    if (this->g().pause == pause_state::paused) return;
     if (this->x < -150) {
       this->destroy();
       return;

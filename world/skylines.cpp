@@ -107,7 +107,7 @@ void start_building<Back, I>::on_create() {
 template <bool Back, int I>
 void start_building<Back, I>::on_step() {
   const State& s = this->g();
-  if (s.pause == 1) return;
+  if (s.pause == pause_state::paused) return;
   if (this->x < -400) {
     this->destroy();
     return;
@@ -138,7 +138,7 @@ void endless_building<Self, Back>::on_create() {
   rt::World& w = this->world();
   master_vars* m = run_control(w).controller(w);
   double& prev = Back ? (m ? m->prev_city_bg : random_building) : (m ? m->prev_city : random_building);
-  building = 0;
+  building = building_state::waiting;
   int k = static_cast<int>(1 + scenery_rng(w).irandom(17));
   if (k == prev) {
     k -= 1;
@@ -156,15 +156,15 @@ void endless_building<Self, Back>::on_create() {
 template <class Self, bool Back>
 void endless_building<Self, Back>::on_step() {
   const State& s = this->g();
-  if (s.pause == 1) return;
+  if (s.pause == pause_state::paused) return;
   if (this->x < -400) {
     this->destroy();
     return;
   }
   double speed = Back ? s.hastighet2 : s.hastighet3;
   this->hspeed = speed;
-  if (building == 0 && this->x < this->world().view().w + 70) {
-    building = 1;
+  if (building == building_state::waiting && this->x < this->world().view().w + 70) {
+    building = building_state::appended;
     // The new building stands still for this one frame while this one moves
     // on, so it is put one move nearer.
     this->world().template create<Self>(this->x + spacing(Back, static_cast<int>(random_building)) + speed,
@@ -183,20 +183,20 @@ void smoke_emitter<Self, Puff>::on_create() {
     return;
   }
   this->world().template create<Puff>(this->x, this->y, Puff::launch(this->world()));
-  this->timers.set(3, 1);
+  this->timers.set(timer::puff, 1);
 }
 
 template <class Self, class Puff>
 void smoke_emitter<Self, Puff>::on_timer(int k) {
-  if (k != 3) return;
+  if (static_cast<timer>(k) != timer::puff) return;
   this->world().template create<Puff>(this->x, this->y, Puff::launch(this->world()));
-  this->timers.set(3, 15);
+  this->timers.set(timer::puff, 15);
 }
 
 template <class Self, class Puff>
 void smoke_emitter<Self, Puff>::on_step() {
   const State& s = this->g();
-  if (s.pause == 1) return;
+  if (s.pause == pause_state::paused) return;
   if (this->x < -20) {
     this->destroy();
     return;
@@ -229,14 +229,14 @@ void city_puff<Self>::on_create() {
   double g = static_cast<double>(200 + r.irandom(55));
   this->image_blend = rt::Rgb{g, g, g};
   this->image_alpha = 0.5;
-  this->timers.set(0, 100);
+  this->timers.set(timer::vanish, 100);
   join_pause(*this, *this);
 }
 
 template <class Self>
 void city_puff<Self>::on_step() {
   const State& s = this->g();
-  if (s.pause == 1) return;
+  if (s.pause == pause_state::paused) return;
   const city_puff_info& p = Self::info();
   this->image_xscale += p.growth;
   this->image_yscale += p.growth;

@@ -89,11 +89,16 @@ using city_bg_start_building10 = start_building<true, 10>;
 
 // ---- endless rows
 
+// The values of an endless building's `building`.
+namespace building_state {
+inline constexpr double waiting = 0, appended = 1;
+}
+
 template <class Self, bool Back>
 class endless_building : public object<Self> {
  public:
-  double random_building = 0;  // type 1 to 18
-  double building = 0;         // 1 once the next building is appended
+  double random_building = 0;                 // type 1 to 18
+  double building = building_state::waiting;  // appended once the next building is made
   void on_create() override;
   void on_step() override;
 };
@@ -115,6 +120,8 @@ class city_bg_generator final : public endless_building<city_bg_generator, true>
 template <class Self, class Puff>
 class smoke_emitter : public object<Self> {
  public:
+  enum class timer { puff = 3 };
+
   void on_create() override;
   void on_timer(int k) override;
   void on_step() override;
@@ -128,9 +135,11 @@ struct city_puff_info {
 template <class Self>
 class city_puff : public object<Self> {
  public:
+  enum class timer { vanish = 0 };
+
   void on_create() override;
   void on_timer(int k) override {
-    if (k == 0) this->destroy();
+    if (static_cast<timer>(k) == timer::vanish) this->destroy();
   }
   void on_step() override;
   // The launch motion: up and a little to either side.

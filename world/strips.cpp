@@ -95,15 +95,15 @@ void bg_generator::on_create() {
   w.create<bg_generator_wave_2>(0, 560).vspeed = 0.15;
   w.create<bg_generator_wave_3>(0, 580).vspeed = 0.2;
   w.create<bg_generator_wave_4>(0, 600).vspeed = -0.25;
-  timers.set(0, 35);
-  timers.set(2, 45);
-  timers.set(4, 55);
-  timers.set(6, 65);
+  timers.set(timer::wave_1_rise, 35);
+  timers.set(timer::wave_2_rise, 45);
+  timers.set(timer::wave_3_rise, 55);
+  timers.set(timer::wave_4_sink, 65);
 }
 
 void bg_generator::on_step() {
   const State& s = g();
-  if (s.pause == 1) return;
+  if (s.pause == pause_state::paused) return;
   rt::World& w = world();
   conduct<cloud1>(w, s);
   conduct<cloud2>(w, s);
@@ -122,16 +122,31 @@ void bg_generator::on_step() {
 
 void bg_generator::on_timer(int k) {
   rt::World& w = world();
-  switch (k) {
-    case 0: set_marker<bg_generator_wave_1>(w, -0.1), timers.set(1, 36); break;
-    case 1: set_marker<bg_generator_wave_1>(w, 0.1), timers.set(0, 35); break;
-    case 2: set_marker<bg_generator_wave_2>(w, -0.15), timers.set(3, 46); break;
-    case 3: set_marker<bg_generator_wave_2>(w, 0.15), timers.set(2, 45); break;
-    case 4: set_marker<bg_generator_wave_3>(w, -0.2), timers.set(5, 56); break;
-    case 5: set_marker<bg_generator_wave_3>(w, 0.2), timers.set(4, 55); break;
-    case 6: set_marker<bg_generator_wave_4>(w, 0.25), timers.set(7, 66); break;
-    case 7: set_marker<bg_generator_wave_4>(w, -0.25), timers.set(6, 65); break;
-    default: break;
+  switch (static_cast<timer>(k)) {
+    case timer::wave_1_rise:
+      set_marker<bg_generator_wave_1>(w, -0.1), timers.set(timer::wave_1_sink, 36);
+      break;
+    case timer::wave_1_sink:
+      set_marker<bg_generator_wave_1>(w, 0.1), timers.set(timer::wave_1_rise, 35);
+      break;
+    case timer::wave_2_rise:
+      set_marker<bg_generator_wave_2>(w, -0.15), timers.set(timer::wave_2_sink, 46);
+      break;
+    case timer::wave_2_sink:
+      set_marker<bg_generator_wave_2>(w, 0.15), timers.set(timer::wave_2_rise, 45);
+      break;
+    case timer::wave_3_rise:
+      set_marker<bg_generator_wave_3>(w, -0.2), timers.set(timer::wave_3_sink, 56);
+      break;
+    case timer::wave_3_sink:
+      set_marker<bg_generator_wave_3>(w, 0.2), timers.set(timer::wave_3_rise, 55);
+      break;
+    case timer::wave_4_sink:
+      set_marker<bg_generator_wave_4>(w, 0.25), timers.set(timer::wave_4_rise, 66);
+      break;
+    case timer::wave_4_rise:
+      set_marker<bg_generator_wave_4>(w, -0.25), timers.set(timer::wave_4_sink, 65);
+      break;
   }
 }
 
