@@ -1,8 +1,8 @@
 // The backdrop strips: rows of equal tiles that scroll left at the layer
 // speeds, each tile making its own successor near the right edge and removing
 // itself far to the left. The conductor bg_generator gives every tile its
-// speed and makes the four water bands bob after their wave markers. The mist
-// stands over everything, the backdrop fields (sky, sea, rock) behind it.
+// speed and makes the four water bands bob after their wave markers. The
+// fixed fields behind and over them are in world/backdrop.hpp.
 #pragma once
 
 #include <cstdint>
@@ -139,22 +139,6 @@ class bg_generator final : public object<bg_generator> {
   void on_step() override;
   void on_timer(int k) override;
   void on_draw(rt::Draw&) override {}
-};
-
-// The haze over the whole scene; it takes no part in the pause.
-class mist final : public object<mist> {
- public:
-  static void declare(rt::TypeDecl<mist>& d) { d.name("mist").z(depth::mist); }
-  void on_create() override;
-};
-
-// The colour fields behind everything: sky above the surface, open sea down
-// to the ground line, rock below it.
-class backdrop final : public object<backdrop> {
- public:
-  static void declare(rt::TypeDecl<backdrop>& d) { d.name("backdrop").z(depth::backdrop); }
-  void on_create() override;
-  void on_draw(rt::Draw& d) override;
 };
 
 }  // namespace game
