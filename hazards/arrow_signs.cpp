@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "hazards/laser_gates.hpp"
+#include "world/world_common.hpp"
 
 namespace game {
 
@@ -21,12 +22,7 @@ void arrow_sign<Self>::on_create() {
 
 template <class Self>
 void arrow_sign<Self>::on_step() {
-  if (this->g().pause == pause_state::paused) return;
-  if (this->x < -150) {
-    this->destroy();
-    return;
-  }
-  this->hspeed = this->g().hastighet7;
+  if (!scroll_with_layer(*this, -150, this->g().hastighet7)) return;
   this->y += Self::glide;
 }
 

@@ -120,6 +120,13 @@ void obsticle_spawner::trails(medium m) {
   }
 }
 
+template <class Spawner>
+void obsticle_spawner::open_segment(timer end) {
+  rt::World& w = world();
+  w.create<Spawner>(0, 0);
+  timers.set(end, 360 + w.rng().irandom(480));
+}
+
 medium obsticle_spawner::next_medium(medium from) {
   State& s = g();
   rt::Random& r = world().rng();
@@ -218,8 +225,7 @@ void obsticle_spawner::water_start(bool from_air) {
     w.create<enemy_water_spawner>(0, 0);
     return;
   }
-  w.create<enemy_water_spawner>(0, 0);
-  timers.set(timer::water_end, 360 + w.rng().irandom(480));
+  open_segment<enemy_water_spawner>(timer::water_end);
 }
 
 void obsticle_spawner::on_timer(int k) {
@@ -238,12 +244,10 @@ void obsticle_spawner::on_timer(int k) {
   }
   // From the fatal hit on the schedule stands still.
   if (machine_hit()) return;
-  rt::Random& r = w.rng();
   switch (t) {
     case timer::air_start:
       stop_barrier(true);
-      w.create<enemy_air_spawner>(0, 0);
-      timers.set(timer::air_end, 360 + r.irandom(480));
+      open_segment<enemy_air_spawner>(timer::air_end);
       break;
     case timer::air_end:
       segment_end(medium::air);
@@ -256,8 +260,7 @@ void obsticle_spawner::on_timer(int k) {
       break;
     case timer::underground_start:
       stop_barrier(false);
-      w.create<enemy_drill_spawner>(0, 0);
-      timers.set(timer::underground_end, 360 + r.irandom(480));
+      open_segment<enemy_drill_spawner>(timer::underground_end);
       break;
     case timer::underground_end:
       segment_end(medium::underground);

@@ -74,6 +74,10 @@ class obsticle_spawner final : public object<obsticle_spawner> {
  private:
   bool machine_hit() const;
   bool boss_signalled() const;  // final mission and distance_reached 1
+  // Makes the medium's enemy spawner and arms the segment's end, 360 to 840
+  // frames on.
+  template <class Spawner>
+  void open_segment(timer end);
   void segment_end(medium from);
   void water_start(bool from_air);
   void stop_barrier(bool ground);

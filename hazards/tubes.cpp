@@ -34,13 +34,8 @@ void tube_piece<Self, Role, Ground>::on_create() {
 
 template <class Self, tube_role Role, bool Ground>
 void tube_piece<Self, Role, Ground>::on_step() {
-  if (this->g().pause == pause_state::paused) return;
+  if (!scroll_with_layer(*this, removal_bound(), this->g().hastighet7)) return;
   rt::World& w = this->world();
-  if (this->x < removal_bound()) {
-    this->destroy();
-    return;
-  }
-  this->hspeed = this->g().hastighet7;
   if (spawna != tube_spawna_state::waiting) return;
   // The successor moves in this frame's motion as the maker does, so the
   // gap is placed without the maker's speed.

@@ -22,13 +22,7 @@ void smoke_emitter<Self, Puff>::on_timer(int k) {
 
 template <class Self, class Puff>
 void smoke_emitter<Self, Puff>::on_step() {
-  const State& s = this->g();
-  if (s.pause == pause_state::paused) return;
-  if (this->x < -20) {
-    this->destroy();
-    return;
-  }
-  this->hspeed = s.hastighet3;
+  scroll_with_layer(*this, -20, this->g().hastighet3);
 }
 
 template class smoke_emitter<city_smoke_medium_generator, city_smoke_medium>;

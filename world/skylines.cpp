@@ -57,21 +57,20 @@ int shown_type(bool back, int pick) {
 
 double spacing(bool back, int type) { return back ? kBackScale * building_of(type).W : building_of(type).W; }
 
+// The start generator's whole work: draw the picks, lay the row.
+template <bool Back, class Gen>
+void lay_start_row(Gen& g) {
+  join_pause(g, g);
+  rt::World& w = g.world();
+  draw_picks(g, scenery_rng(w));
+  create_row<Back>(w, g.x, g.y, std::make_integer_sequence<int, Gen::kCount>{});
+}
+
 }  // namespace
 
-void city_start_generator::on_create() {
-  join_pause(*this, *this);
-  rt::World& w = world();
-  draw_picks(*this, scenery_rng(w));
-  create_row<false>(w, x, y, std::make_integer_sequence<int, kCount>{});
-}
+void city_start_generator::on_create() { lay_start_row<false>(*this); }
 
-void city_bg_start_generator::on_create() {
-  join_pause(*this, *this);
-  rt::World& w = world();
-  draw_picks(*this, scenery_rng(w));
-  create_row<true>(w, x, y, std::make_integer_sequence<int, kCount>{});
-}
+void city_bg_start_generator::on_create() { lay_start_row<true>(*this); }
 
 template <bool Back, int I>
 void start_building<Back, I>::declare(rt::TypeDecl<start_building>& d) {
@@ -108,12 +107,7 @@ void start_building<Back, I>::on_create() {
 template <bool Back, int I>
 void start_building<Back, I>::on_step() {
   const State& s = this->g();
-  if (s.pause == pause_state::paused) return;
-  if (this->x < -400) {
-    this->destroy();
-    return;
-  }
-  this->hspeed = Back ? s.hastighet2 : s.hastighet3;
+  scroll_with_layer(*this, -400, Back ? s.hastighet2 : s.hastighet3);
 }
 
 template class start_building<false, 1>;
@@ -157,13 +151,8 @@ void endless_building<Self, Back>::on_create() {
 template <class Self, bool Back>
 void endless_building<Self, Back>::on_step() {
   const State& s = this->g();
-  if (s.pause == pause_state::paused) return;
-  if (this->x < -400) {
-    this->destroy();
-    return;
-  }
   double speed = Back ? s.hastighet2 : s.hastighet3;
-  this->hspeed = speed;
+  if (!scroll_with_layer(*this, -400, speed)) return;
   if (building == building_state::waiting && this->x < this->world().view().w + 70) {
     building = building_state::appended;
     // The new building stands still for this one frame while this one moves
