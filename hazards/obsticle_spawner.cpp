@@ -37,6 +37,8 @@ void arrow_pair(rt::World& w, double y, double shift = 0) {
   w.create<Arrow>(kArrowX2 + shift, y);
 }
 
+// How many medium changes ago the run was last in medium m (0 while in it); the
+// underground's count is `since_dirt`.
 double& counter_of(State& s, medium m) {
   switch (m) {
     case medium::air:

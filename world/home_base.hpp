@@ -110,9 +110,10 @@ class base_5 final : public base_layer<base_5> {
   void on_timer(int k) override;
 };
 
+// The crane magnet: it rises and sinks as it sways, and swings on a cycle
+// of its own.
 class base_magnet final : public object<base_magnet> {
  public:
-  static void declare(rt::TypeDecl<base_magnet>& d) { d.name("base_magnet").z(depth::base_magnet); }
   enum class timer {
     rise_left = 0,  // rise and sway to the left
     sink_right = 1,
@@ -120,6 +121,7 @@ class base_magnet final : public object<base_magnet> {
     swing_counterclockwise = 3,
   };
 
+  static void declare(rt::TypeDecl<base_magnet>& d) { d.name("base_magnet").z(depth::base_magnet); }
   void on_create() override;
   void on_timer(int k) override;
   void on_step() override;
