@@ -26,7 +26,7 @@ using testing::menu_config;
 
 // The scheduler's three timers the tutorial holds, armed as at a tutorial
 // run's start.
-constexpr std::array<int, 3> kHeld{1, 7, 8};
+constexpr auto kHeld = obsticle_spawner::held_by_tutorial;
 constexpr std::array<double, 3> kArmed{1100, 400, 130};
 
 struct Tutorial : ::testing::Test {
@@ -128,7 +128,8 @@ TEST_F(Tutorial, SteadyHoldThenLetGoThenTheClosingPageAndTheEnd) {
   // frame is the first to count.
   l.h->run(10);
   std::array<double, 3> later = scheduler_timers();
-  for (size_t i = 0; i < kHeld.size(); ++i) EXPECT_EQ(later[i], armed[i] - 11) << "timer " << kHeld[i];
+  for (size_t i = 0; i < kHeld.size(); ++i)
+    EXPECT_EQ(later[i], armed[i] - 11) << "timer " << static_cast<int>(kHeld[i]);
 }
 
 TEST_F(Tutorial, FinishedTouchesEndPageZero) {
