@@ -19,12 +19,12 @@ void achievement_screen::on_step() {
   if (i < 0) return;
   if (visat_achievement[static_cast<size_t>(i)] == 0) {
     visat_achievement[static_cast<size_t>(i)] = 1;
-    timers.set(0, 90);  // replaces any notice still counting
+    timers.set(timer::notice_end, 90);  // replaces any notice still counting
   }
 }
 
 void achievement_screen::on_timer(int k) {
-  if (k != 0) return;
+  if (static_cast<timer>(k) != timer::notice_end) return;
   // Ends the notice on screen and every notice it interrupted.
   for (int i = 0; i < kAchievements; ++i)
     if (visat_achievement[static_cast<size_t>(i)] == 1) visa_achievement[static_cast<size_t>(i)] = 0;

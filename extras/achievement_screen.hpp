@@ -11,13 +11,17 @@ namespace game {
 class achievement_screen final : public object<achievement_screen> {
  public:
   static void declare(rt::TypeDecl<achievement_screen>& d) { d.name("achievement_screen"); }
+  // notice_end: the notice on screen has had its 90 frames.
+  enum class timer { notice_end = 0 };
+
   void on_create() override;
   void on_step() override;
   void on_timer(int k) override;
   void on_draw_screen(rt::Draw& d) override;
 
   // Request and shown flags, per achievement in table order
-  // (visa_achievement_ufo_hunter ..., visat_achievement_ufo_hunter ...).
+  // (visa_achievement_ufo_hunter ..., visat_achievement_ufo_hunter ...;
+  // Swedish "show" and "shown"): 1 when set.
   std::array<double, kAchievements> visa_achievement{};
   std::array<double, kAchievements> visat_achievement{};
 

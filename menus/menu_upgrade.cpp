@@ -34,9 +34,8 @@ void menu_upgrade::on_create() {
   rt::World& w = world();
   reload_gadgets(g());
   w.audio().play(snd::sound_menu_plate);
-  gadget_shrink = 1;
   gadget_scale = 1.1;
-  timers.set(0, 15);
+  gadget_pulse.start(timers, timer::pulse_turn, false);
   for (int k = 0; k < 5; ++k) w.create<menu_plate_row2>(x, y + 78 + 70 * k);
   w.create<menu_plate_bottom>(x, y + 428);
   w.create<menu_plate_head>(x, y);
@@ -70,13 +69,11 @@ void menu_upgrade::on_step() {
     int n = row_at(w.touch_x(), w.touch_y());
     if (n >= 0) press_workshop_row(w, n);
   }
-  gadget_scale += gadget_shrink == 1 ? -0.02 : 0.02;
+  gadget_scale = gadget_pulse.next(gadget_scale);
 }
 
 void menu_upgrade::on_timer(int k) {
-  if (k != 0) return;
-  timers.set(0, 15);
-  gadget_shrink = gadget_shrink == 1 ? 0 : 1;
+  if (static_cast<timer>(k) == timer::pulse_turn) gadget_pulse.turn(timers, timer::pulse_turn);
 }
 
 void menu_upgrade::on_draw(rt::Draw& d) {
@@ -104,8 +101,8 @@ void press_workshop_row(rt::World& w, int n) {
   each_row([&]<int N>() {
     if (N != n) return;
     w.each<menu_button_arrow<N>>([](menu_button_arrow<N>& r) {
-      r.image_xscale = r.image_yscale = 0.75;
-      r.timers.set(0, 2);
+      r.image_xscale = r.image_yscale = button_scale::pressed;
+      r.timers.set(menu_button_arrow<N>::timer::action, 2);
     });
   });
   w.audio().play(snd::sound_menu_click);
@@ -121,9 +118,9 @@ void menu_button_arrow<N>::on_create() {
 
 template <int N>
 void menu_button_arrow<N>::on_timer(int k) {
-  if (k != 0) return;
+  if (static_cast<timer>(k) != timer::action) return;
   rt::World& w = this->world();
-  this->image_xscale = this->image_yscale = 1;
+  this->image_xscale = this->image_yscale = button_scale::rest;
   // The screen goes first, and with it the rows; the old plate pieces are
   // gone before the page builds its own.
   w.destroy_all<menu_upgrade>();
@@ -175,14 +172,9 @@ template class menu_button_arrow<9>;
 
 // ---- the way back from a gadget page ----
 
-int menu_button_back_to_upgrade::press_sound() const { return snd::sound_menu_back; }
-
 void menu_button_back_to_upgrade::act() {
   rt::World& w = world();
-  w.destroy_all<menu_plate_head>();
-  w.destroy_all<menu_plate_row1>();
-  w.destroy_all<menu_plate_row2>();
-  w.destroy_all<menu_plate_bottom>();
+  destroy_plate_pieces(w);
   destroy_gadget_pages(w);
   open_workshop(w);
 }
