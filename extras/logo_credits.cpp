@@ -74,7 +74,7 @@ void end_credits_screen::on_timer(int k) {
       show_plate(*this, draw_on);
       break;
     case timer::exit_button:
-      w.create<menu_button_exit_from_credits>(vw(w) - 102, vy(w) + vh(w) - 158);
+      create_in_way_back_place<menu_button_exit_from_credits>(w);
       break;
   }
 }

@@ -129,7 +129,7 @@ void result_screen::on_timer(int k) {
       w.destroy_all<menu_button_upgrade_arrow>();
       w.audio().play(snd::sound_menu_click);
       w.create<achievement_menu_screen>(vw(w) / 2, vh(w) / 2 - 190);
-      w.create<menu_button_back_to_results>(vw(w) - 102, vy(w) + vh(w) - 158);
+      create_in_way_back_place<menu_button_back_to_results>(w);
       destroy();
       break;
     case timer::release_arrow1:
@@ -183,7 +183,7 @@ void highscore_screen::on_timer(int k) {
       w.destroy_all<menu_button_sound>();
       w.destroy_all<menu_button_music>();
       w.create<achievement_menu_screen>(vw(w) / 2, vh(w) / 2 - 190);
-      w.create<menu_button_back_to_highscore>(vw(w) - 102, vy(w) + vh(w) - 158);
+      create_in_way_back_place<menu_button_back_to_highscore>(w);
       destroy();
       break;
     case timer::release_arrow1:

@@ -15,7 +15,7 @@ void create_main_menu(rt::World& w) {
   w.create<menu_button_scores>(vw(w) - 102, top + 302);
   w.create<menu_button_extra>(vw(w) - 102, top + 392);
   if (s.show_paintshop == 1) w.create<menu_button_paintshop>(0, top + vh(w) - 70);
-  if (s.game_setting_ios == 0) w.create<menu_button_quit>(vw(w) - 102, top + vh(w) - 158);
+  if (s.game_setting_ios == 0) create_in_way_back_place<menu_button_quit>(w);
 }
 
 }  // namespace game

@@ -97,4 +97,11 @@ inline double vw(const rt::World& w) { return w.view().w; }
 inline double vh(const rt::World& w) { return w.view().h; }
 inline double vy(const rt::World& w) { return w.view().y; }
 
+// Creates a button in the way back's place, the same on every screen: the
+// right edge, above the bottom corner's half plate.
+template <class B>
+B& create_in_way_back_place(rt::World& w) {
+  return w.create<B>(vw(w) - 102, vy(w) + vh(w) - 158);
+}
+
 }  // namespace game

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "core/base/depth.hpp"
 #include "core/base/object.hpp"
@@ -13,6 +14,15 @@
 #include "menus/pulse.hpp"
 
 namespace game {
+
+// Calls f.template operator()<N>() for every gadget N, 0 to 9, in order:
+// the workshop's rows and the gadget pages are one type per gadget.
+template <class F>
+void for_each_gadget(F&& f) {
+  [&]<int... N>(std::integer_sequence<int, N...>) {
+    (f.template operator()<N>(), ...);
+  }(std::make_integer_sequence<int, kGadgets>{});
+}
 
 // Whole levels 0 to 3 are the only ones that have level pips (and a frame of
 // the pip sprite); anything else read from memory is no level at all.

@@ -45,7 +45,7 @@ void cover_results(rt::World& w) {
 void create_result_set(rt::World& w) {
   const State& s = state_of(w);
   w.create<menu_button_upgrade>(vw(w) - 1, vy(w) + vh(w) - 70);
-  w.create<menu_button_exit>(vw(w) - 102, vy(w) + vh(w) - 158);
+  create_in_way_back_place<menu_button_exit>(w);
   bool services = s.game_setting_ios != 0 || s.game_setting_google_play != 0;
   w.create<result_screen>(vw(w) / 2, vh(w) / 2 - (services ? 190 : 155));  // a screen-layer y
   if (s.mission == s.mission_current) w.create<menu_button_replay>(vw(w) - 70, vy(w) + 138);
@@ -57,7 +57,7 @@ void create_run_end_set(rt::World& w) {
     cover_results<menu_hint_workshop>(w);
   } else {
     if (s.mission == s.mission_current) w.create<menu_button_replay>(vw(w) - 70, vy(w) + 138);
-    w.create<menu_button_exit>(vw(w) - 102, vy(w) + vh(w) - 158);
+    create_in_way_back_place<menu_button_exit>(w);
   }
   save_setting(s, &State::afford_new_gadget, "tutorial", "afford_new_gadget_on", affords_first_level(s));
   if (workshop_hint_due(s) == 2) {
@@ -127,7 +127,7 @@ void menu_button_back_to_highscore::act() {
   if (m) m->hide_pause = 0;
   if (!m || m->start == takeoff_state::idle) {
     w.create<highscore_screen>(vw(w) / 2, vy(w) + vh(w) / 2 - 155);
-    w.create<menu_button_back_to_main>(vw(w) - 102, vy(w) + vh(w) - 158);
+    create_in_way_back_place<menu_button_back_to_main>(w);
     return;
   }
   w.create<highscore_screen>(vw(w) / 2, vy(w) + vh(w) / 2 - 155);

@@ -19,8 +19,6 @@ namespace game {
 
 namespace {
 
-void create_back_to_main(rt::World& w) { w.create<menu_button_back_to_main>(vw(w) - 102, vy(w) + vh(w) - 158); }
-
 // A button whose press is still waiting for its action: the wait is dropped
 // and the button is back at full size.
 template <class T>
@@ -54,7 +52,7 @@ void create_extra_screen(rt::World& w) {
   w.create<menu_button_sound>(vw(w) - 102, top + 212);
   w.create<menu_button_music>(vw(w) - 102, top + 302);
   w.create<menu_button_delete>(vw(w) - 102, top + 392);
-  create_back_to_main(w);
+  create_in_way_back_place<menu_button_back_to_main>(w);
 }
 
 void create_main_menu_with_upgrade(rt::World& w) {
@@ -70,7 +68,7 @@ void menu_button_mission::act() {
   destroy_main_menu<menu_button_mission, menu_button_play>(w);
   w.create<menu_mission_description>(vw(w) / 2, vy(w) + vh(w) / 2 - 85);
   w.create<menu_button_play>(x, y);
-  create_back_to_main(w);
+  create_in_way_back_place<menu_button_back_to_main>(w);
 }
 
 // ---- play ----
@@ -121,7 +119,7 @@ void menu_button_scores::act() {
   rt::World& w = world();
   destroy_main_menu<menu_button_scores>(w);
   w.create<highscore_screen>(vw(w) / 2, vy(w) + vh(w) / 2 - (g().use_gameservices == 1 ? 190 : 155));
-  create_back_to_main(w);
+  create_in_way_back_place<menu_button_back_to_main>(w);
 }
 
 // ---- extra ----
@@ -202,7 +200,7 @@ void menu_button_paintshop::act() {
   rt::World& w = world();
   destroy_main_menu<menu_button_paintshop>(w);
   save_setting(g(), &State::paintshop_attention, "misc", "paintshop_attention", 0);
-  create_back_to_main(w);
+  create_in_way_back_place<menu_button_back_to_main>(w);
   w.create<paintshop_screen>(vw(w) / 2, vy(w) + vh(w) / 2 - 190);
 }
 
