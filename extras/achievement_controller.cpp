@@ -54,7 +54,9 @@ void achievement_controller::unlock_check() {
     if (flag != 0 || s.total[static_cast<size_t>(a.counter)] < a.target) continue;
     s.p_achievement[static_cast<size_t>(i)] = 100;
     if (s.offline()) {
-      world().each<achievement_screen>([i](achievement_screen& p) { p.visa_achievement[static_cast<size_t>(i)] = 1; });
+      world().each<achievement_screen>([i](achievement_screen& p) {
+        p.visa_achievement[static_cast<size_t>(i)] = visa_achievement_state::requested;
+      });
       flag = 1;
     }
     if (s.use_gamecenter == 1 && services.available()) {
