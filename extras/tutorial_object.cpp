@@ -10,9 +10,6 @@ namespace game {
 
 namespace {
 
-// The scheduler's timers that stand still while the tutorial runs.
-constexpr int kHeldTimers[] = {1, 7, 8};
-
 // Layout of the pages around the screen centre.
 constexpr double kMachineLeft = 400;  // the silhouette stands this far left of the centre
 constexpr double kMachineScale = 0.75;
@@ -38,10 +35,9 @@ void tutorial_object::on_create() {
 void tutorial_object::on_step() {
   rt::World& w = world();
   if (g().pause == pause_state::paused) return;
-  // Every running timer loses a frame a frame; one frame back keeps these still.
-  w.each<obsticle_spawner>([](obsticle_spawner& o) {
-    for (int k : kHeldTimers) o.timers.add(k, 1);
-  });
+  // Every running timer loses a frame a frame; one frame back keeps the
+  // scheduler's segment timers still.
+  w.each<obsticle_spawner>([](obsticle_spawner& o) { o.hold_for_tutorial(); });
   if (w.touch_held()) {
     timers.set(timer::click_done, kClickFrames);
     if (tutorial_flip == tutorial_flip_state::hold) tutorial_step += 1;
