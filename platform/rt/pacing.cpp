@@ -3,9 +3,12 @@
 namespace rt {
 
 std::uint64_t FramePacer::frame_done(std::uint64_t now) {
-  if (next_ == 0 || now > next_ + step_) next_ = now;
-  next_ += step_;
-  return next_;
+  // No catching up: a frame that ended late lets the next one start at once
+  // and the schedule counts on from there; one on time waits for its slot.
+  std::uint64_t start = started_ && now < next_ ? next_ : now;
+  started_ = true;
+  next_ = start + step_;
+  return start;
 }
 
 }  // namespace rt

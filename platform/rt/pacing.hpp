@@ -1,5 +1,6 @@
 // The frame loop's pace: 30 frames a second on a clock of the backend's
-// choosing, measured in whole ticks.
+// choosing, measured in whole ticks. A frame over budget costs only its own
+// work: the next one starts as soon as it ends, never after a wait.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +16,8 @@ class FramePacer {
 
  private:
   std::uint64_t step_;
-  std::uint64_t next_ = 0;
+  std::uint64_t next_ = 0;  // when the frame under way is due to end
+  bool started_ = false;
 };
 
 }  // namespace rt
