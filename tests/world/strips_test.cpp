@@ -206,5 +206,31 @@ TEST(Strip, TilesTakeTheirPicturesTintsAndScales) {
   EXPECT_TRUE(w.first<water_3>()->pausable);
 }
 
+// The haze stands over the whole width of every view the sizing gives, up
+// to the widest (2560, a 4:1 display).
+TEST(Strip, TheMistCoversTheWholeWidthOfEveryView) {
+  for (rt::Size display : {rt::Size{1280, 720}, {1024, 768}, {2340, 1080}, {2400, 1080}, {3000, 1000}, {2560, 640},
+                           {4000, 1000}, {640, 2560}}) {
+    SCOPED_TRACE(std::to_string(display.w) + "x" + std::to_string(display.h));
+    rt::headless::HarnessConfig cfg;
+    cfg.display = display;
+    Launch l(cfg);
+    l.start();
+    l.h->run(2);
+    const rt::View& v = l.w().view();
+    int drawn = 0;
+    for (const rt::DrawCmd& c : l.h->draws().cmds) {
+      if (c.sprite != l.w().assets().find_sprite("mist_sprite")) continue;
+      ++drawn;
+      double left = c.x - c.origin_x * c.xscale, top = c.y - c.origin_y * c.yscale;
+      EXPECT_LE(left, 0);
+      EXPECT_GE(left + c.src_w * c.xscale, v.w) << "view " << v.w;
+      EXPECT_LE(top, 0);
+      EXPECT_GE(top + c.src_h * c.yscale, v.h);
+    }
+    EXPECT_EQ(drawn, 1);
+  }
+}
+
 }  // namespace
 }  // namespace game
