@@ -63,9 +63,9 @@ void player::on_create() {
   // The workshop has been opened: the run's end reads 3 (never saved).
   if (s.visa_hint_workshop == 2) s.visa_hint_workshop = 3;
 
-  kamikaze = s.gadget[Gadget::kamikaze] > 0 ? 1 : 0;
+  kamikaze = run_level(s, Gadget::kamikaze) > 0 ? 1 : 0;
   throttle = 0;
-  temp_gadget_batteri = s.gadget[Gadget::batteri];
+  temp_gadget_batteri = run_level(s, Gadget::batteri);
   digging = dying = drilling = dive = invulnerable = 0;
   fire_bullets = fire_torpedos = fire_ground_mines = 0;
 
@@ -286,13 +286,13 @@ void player::underground_block(bool held) {
 bool player::shows(Form f) const { return sprite == spr_.machine && image_index == static_cast<double>(f); }
 
 void player::fall(const Medium& m) {
-  vspeed += m.gravity + (dying == 0 ? kWingGravity * g().gadget[Gadget::vinge] : 0);
+  vspeed += m.gravity + (dying == 0 ? kWingGravity * run_level(g(), Gadget::vinge) : 0);
   vspeed = std::min(vspeed, m.limit);
 }
 
 void player::steer(const Medium& m, bool held) {
   throttle = held ? 1 : 0;
-  if (held && dying == 0) vspeed += m.thrust + kWingThrust * g().gadget[Gadget::vinge];
+  if (held && dying == 0) vspeed += m.thrust + kWingThrust * run_level(g(), Gadget::vinge);
   vspeed = std::max(vspeed, -m.limit);
 }
 
@@ -574,7 +574,7 @@ void player::hazard_hit(Cause c) {
   stop_for_cause(a, c);
   a.play(snd::sound_dying);
   if (kamikaze == 1) {
-    double level = std::clamp(g().gadget[Gadget::kamikaze], 1.0, 3.0);
+    double level = std::clamp(run_level(g(), Gadget::kamikaze), 1.0, 3.0);
     hspeed = 9 / level;
     timers.set(9, 71 * level);
     a.loop(snd::sound_boost);

@@ -466,6 +466,43 @@ TEST_F(Workshop, LevelsOutsideTheWholeRangeHaveNoPipsNoPriceAndBuyNothing) {
   }
 }
 
+// A level outside 0 to 3 in "gadgets.ini" is kept as it was read: the row and
+// the page show no price, no "built" and no pips, a press buys nothing and
+// nothing is written over it.
+TEST_F(Workshop, ALevelOutsideTheRangeReadFromTheSaveIsKeptAndNeverSoldOver) {
+  for (double bad : {5.0, -1.0, 7.0}) {
+    SCOPED_TRACE(bad);
+    launch(99999, {{"kulspruta", bad}, {"rostgas", 1}});
+    EXPECT_EQ(s().gadget[kulspruta], bad) << "kept as read at launch";
+    std::string saved = l->h->files().read("gadgets.ini");
+    open_workshop_screen();
+    l->h->run(1);
+    EXPECT_EQ(s().gadget[kulspruta], bad) << "kept as read by the workshop";
+    for (const char* price : {"6000", "8500", "11000"}) EXPECT_EQ(screen_text(price), nullptr) << price;
+    EXPECT_NE(screen_text("2000"), nullptr) << "the other rows as ever";
+    EXPECT_EQ(sprite_count("menu_workshop_upgrade", 1), 1) << "pips for rostgas only";
+    EXPECT_EQ(l->h->draws().count_sprite(sprite("menu_workshop_upgrade")), 9);
+    EXPECT_EQ(draws().find_text(s().text("text_workshop_built")), nullptr);
+
+    l->h->tap(l->w().first<menu_upgrade>()->x + 128, l->w().first<menu_upgrade>()->y + 113 + 70 * 2);
+    EXPECT_GE(l->h->run_until([&] { return l->w().count<menu_gadget_7>() == 1; }, 5), 0);
+    l->h->run(1);
+    rt::Instance& page = *l->w().first<menu_gadget_7>();
+    EXPECT_EQ(l->h->draws().count_sprite(sprite("menu_workshop_upgrade")), 0);
+    EXPECT_EQ(l->h->draws().count_sprite(sprite("menu_button_upgrade_sprite")), 0);
+    EXPECT_EQ(draws().find_text(s().text("text_workshop_built")), nullptr);
+    WriteLog log;
+    l->h->audio().clear_log();
+    l->h->tap(page.x + 128, page.y + 183);
+    l->h->run(2);
+    EXPECT_EQ(s().gadget[kulspruta], bad);
+    EXPECT_EQ(s().scrap_saved, 99999);
+    EXPECT_TRUE(log.files.empty());
+    EXPECT_EQ(plays(*l, snd::sound_menu_start), 0);
+    EXPECT_EQ(l->h->files().read("gadgets.ini"), saved);
+  }
+}
+
 // ---- gadget pages and purchases ----
 
 TEST_F(Workshop, PageShowsPictureTextsBankPipsAndTheBuyBox) {
