@@ -56,8 +56,8 @@ struct Workshop : ::testing::Test {
 
   // The first main menu with this bank and these gadget levels.
   void launch(double scrap, const std::vector<std::pair<std::string, double>>& levels = {},
-              const std::string& settings = kQuietSettings) {
-    l = std::make_unique<Launch>(menu_config());
+              const std::string& settings = kQuietSettings, const std::string& language = "en") {
+    l = std::make_unique<Launch>(menu_config({1280, 720}, language));
     l->file("settings.ini", settings);
     l->file("scores.ini", "[scrap]\nscrap_saved=" + std::to_string(scrap) + "\n");
     l->file("gadgets.ini", gadgets_ini(levels));
@@ -527,6 +527,35 @@ TEST_F(Workshop, PageShowsPictureTextsBankPipsAndTheBuyBox) {
   EXPECT_LT(price->right, x + 226 - 16) << "clear of the arrow";
   EXPECT_EQ(sprite_cmd("menu_button_upgrade_sprite", 0)->alpha, 1);
   EXPECT_EQ(sprite_cmd("menu_button_arrow_sprite", 0)->alpha, 1);
+}
+
+// Every page's heading stands clear of the balance at the top right, up to
+// seven digits of scrap, in both languages; a long heading is drawn smaller
+// in its place rather than run into the number.
+TEST_F(Workshop, EveryHeadingStandsClearOfASevenDigitBalance) {
+  for (const char* language : {"en", "sv"}) {
+    SCOPED_TRACE(language);
+    launch(1234567, {}, kQuietSettings, language);
+    for (int n = 0; n < kGadgets; ++n) {
+      SCOPED_TRACE(n);
+      destroy_gadget_pages(l->w());
+      double x = vw / 2, y = vh / 2 - 85;
+      create_gadget_page(l->w(), n, x, y);
+      l->h->run(1);
+      std::string key = "text_workshop_" + std::string(kGadgetTable[static_cast<size_t>(n)].page_stem) + "_head";
+      const rt::TextRecord* head = draws().find_text(s().text(key));
+      const rt::TextRecord* balance = draws().find_text("1234567");
+      const rt::TextRecord* label = draws().find_text(s().text("text_scrap"));
+      ASSERT_TRUE(head && balance && label);
+      EXPECT_EQ(head->x, x - 124) << "in its place";
+      EXPECT_EQ(head->y, y + 47);
+      EXPECT_LE(head->scale, 0.75);
+      EXPECT_GE(head->scale, 0.5) << "still a heading";
+      EXPECT_LE(head->right + 8, balance->left) << s().text(key);
+      EXPECT_LE(head->right + 8, label->left) << s().text(key);
+      EXPECT_TRUE(draws().has_text("1234567", x + 230, y + 42, rt::HAlign::right));
+    }
+  }
 }
 
 TEST_F(Workshop, AnExactBalanceBuysOneLevelWritingTheLevelBeforeTheBank) {
