@@ -54,9 +54,9 @@ class master final : public object<master>, public master_vars {
     home_base_gone = 11,    // the home base, driven off screen, is removed
   };
 
-  double driving = 0;  // driving_state
-  double lifting = 0;  // lifting_state
-  double snurr = 0;    // snurr_state
+  double driving = driving_state::before;
+  double lifting = lifting_state::before;
+  double snurr = snurr_state::sinking;
 };
 
 // The layer speeds for a scroll factor m.

@@ -97,12 +97,14 @@ class player final : public object<player> {
   // The run ends in the next frame.
   void end_run_next_frame();
 
-  double dying = 0;     // dying_state
-  double kamikaze = 0;  // kamikaze_state
+  double dying = dying_state::alive;
+  double kamikaze = kamikaze_state::none;
   double temp_gadget_batteri = 0;  // the battery's charges left in this run
-  double invulnerable = 0;         // invulnerable_state
-  // throttle_state, dive_state, digging_state, drilling_state
-  double throttle = 0, dive = 0, digging = 0, drilling = 0;
+  double invulnerable = invulnerable_state::no;
+  double throttle = throttle_state::released;
+  double dive = dive_state::in_air;
+  double digging = digging_state::above_ground;
+  double drilling = drilling_state::stowed;
   double fire_bullets = 0, fire_torpedos = 0, fire_ground_mines = 0;
   double darkness = 255;
 

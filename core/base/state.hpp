@@ -135,10 +135,10 @@ inline constexpr double done = 4;
 struct State {
   // "settings.ini"
   double sound_toggle = 1, music_toggle = 1;  // 1 on, 0 off
-  double visa_tutorial = 1;       // "show the tutorial": 1 until the first-run tutorial is passed
-  double visa_hint_workshop = 0;  // "show the workshop hint": hint_workshop_state
-  double first_run = 1;           // 1 until a run first leaves the air: the first change leads into the water
-  double afford_new_gadget = 0;   // 1 when the bank covers some gadget's next level
+  double visa_tutorial = 1;  // "show the tutorial": 1 until the first-run tutorial is passed
+  double visa_hint_workshop = hint_workshop_state::fresh;  // "show the workshop hint"
+  double first_run = 1;  // 1 until a run first leaves the air: the first change leads into the water
+  double afford_new_gadget = 0;  // 1 when the bank covers some gadget's next level
   // The mission to beat next (1 to 50; 51, the endless run, once the game is
   // completed), the machine's colour scheme (0 to 7), 1 while the paint
   // shop's button calls for attention, 1 once the game-completed plate has
@@ -170,7 +170,7 @@ struct State {
   // The six layer speeds derived from the scroll factor every frame, slowest
   // to fastest (negative: the world scrolls left); hastighet7 is the ground's.
   double hastighet2 = 0, hastighet3 = 0, hastighet4 = 0, hastighet5 = 0, hastighet6 = 0, hastighet7 = 0;
-  double pause = 0;  // pause_state
+  double pause = pause_state::running;
 
   // Set at launch.
   rt::FontId font_numbers = rt::kNoFont, font_text = rt::kNoFont;
