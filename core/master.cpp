@@ -104,12 +104,12 @@ void master::on_create() {
       w.create<master_rewardspawner>(0, 0);
     }
   } else {
-    on_user_event(0);
+    on_user_event(static_cast<int>(event::build_main_menu));
   }
 }
 
 void master::on_user_event(int n) {
-  if (n == 0) world().create<master_menuspawner>(0, 0);
+  if (static_cast<event>(n) == event::build_main_menu) world().create<master_menuspawner>(0, 0);
 }
 
 void master::on_step() {

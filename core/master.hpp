@@ -34,7 +34,7 @@ class master final : public object<master>, public master_vars {
   void on_create() override;
   void on_step() override;
   void on_timer(int k) override;
-  // 0: a new main-menu builder.
+  enum class event { build_main_menu = 0 };  // a new main-menu builder
   void on_user_event(int n) override;
 
   // The run controller's timers; the numbers fix the order they fire in

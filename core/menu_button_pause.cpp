@@ -118,7 +118,7 @@ void menu_button_pause::on_timer(int k) {
   }
   pause_click = 1;
   if (s.pause == pause_state::running) {
-    on_user_event(0);
+    on_user_event(static_cast<int>(event::build_menu));
   } else {
     pause_mission_completed = 0;
     w.audio().play(snd::sound_menu_start);
@@ -144,7 +144,7 @@ void menu_button_pause::on_begin_step() {
     if (suspended) {
       timers.set(timer::toggle, -1);
       completion_request = 0;
-      on_user_event(0);
+      on_user_event(static_cast<int>(event::build_menu));
     }
     pause_click = 0;
     s.pause = pause_state::paused;
@@ -160,7 +160,7 @@ void menu_button_pause::on_begin_step() {
 }
 
 void menu_button_pause::on_user_event(int n) {
-  if (n != 0) return;
+  if (static_cast<event>(n) != event::build_menu) return;
   State& s = g();
   rt::World& w = world();
   sprite = w.assets().find_sprite("menu_button_play_sprite");

@@ -15,7 +15,7 @@ void CoreRunControl::begin_takeoff(rt::World& w) {
   w.each<master>([](master& m) { m.timers.set(master::timer::exhaust, 1); });
 }
 
-void CoreRunControl::build_main_menu(rt::World& w) { w.user_event<master>(0); }
+void CoreRunControl::build_main_menu(rt::World& w) { w.user_event<master>(static_cast<int>(master::event::build_main_menu)); }
 
 void CoreRunControl::create_pause_button(rt::World& w, double x, double y) { w.create<menu_button_pause>(x, y); }
 

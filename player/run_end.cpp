@@ -27,8 +27,8 @@ void player::end_run() {
   if (s.use_gamecenter == 1 && gs.available()) gs.post_score(kLeaderboardIos, s.score);
   if (s.use_gameservices == 1 && gs.available()) gs.post_score(kLeaderboardAndroid, s.score);
 
-  w.user_event<achievement_controller>(0);
-  w.user_event<achievement_controller>(1);
+  achievement_controller::send(w, achievement_controller::event::unlock_check);
+  achievement_controller::send(w, achievement_controller::event::progress_sync);
 
   if (s.score > s.score_best) {
     s.score_best = s.score;
