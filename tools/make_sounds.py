@@ -3,107 +3,181 @@
 
     effects  <out>/<name>.wav    22050 Hz mono 16-bit
     songs    <out>/music_*.wav   44100 Hz stereo 16-bit
+    <out>/manifest.json          what was made, for --check
 
 The list of sounds is read from the game's table in core/base/sounds.hpp. Each
 effect is a small recipe of oscillators, noise, filters, envelopes and pitch
 sweeps; each song is a set of note lists played by a little sequencer with
 chip-style instruments, mixed through delay, reverb, a bus compressor and a
 limiter. The seven songs last exactly the times the song rotation gives them.
+The sources are in tools/sounds/.
 
-    python3 tools/make_sounds.py --out DIR          every sound
-    python3 tools/make_sounds.py --out DIR NAME ... just these (e.g. sound_gas music_3)
-    python3 tools/make_sounds.py --effects / --music
-    python3 tools/make_sounds.py --out DIR --check  measure what is there (needs sox)
+    python3 tools/make_sounds.py --out DIR              every sound
+    python3 tools/make_sounds.py --out DIR NAME ...     just these (e.g. sound_gas music_3)
+    python3 tools/make_sounds.py --out DIR --effects / --music
+    python3 tools/make_sounds.py --out DIR --cache C    every sound, from the cache C when it
+                                                        holds a set made by these sources
+    python3 tools/make_sounds.py --out DIR --check [NAME ...]
+                                                        measure what is there; exit 1 on a problem
+
+    --jobs N          at most N at once (default: make's -jN, else one per processor)
+    --max-memory GB   keep the running jobs' memory within this (default: half of what is free)
 
 Only the Python standard library is used to make the sounds.
 """
+import argparse
 import os
 import sys
-from multiprocessing import Pool
+import time
 
-from sounds import effects, songs
-from sounds.audio import write_wav
+from sounds import audio, cache, effects, songs, workers
 from sounds.check import check
 from sounds.kit import MRATE, RATE
-from sounds.table import is_music, sound_table
-
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "sound")
+from sounds.table import TableError, is_music, sound_table
 
 
-def make_effects(names):
-    table = {nm: (num, lp) for num, nm, lp in sound_table()}
-    done = set()
-    for name in names:
-        if name in done:
+def effect_job(out, name, table):
+    """Writes the effect (and any sibling its recipe makes); returns {name: manifest entry} and a message."""
+    entries, lines = {}, []
+    if name not in effects.RECIPES:
+        num, looped = table[name]
+        print("warning: no recipe for %s, writing a placeholder tone" % name)
+        made = {name: effects.placeholder(num, looped)}
+        finish = False
+    else:
+        made = effects.build_effect(name)
+        finish = True
+    for nm, samples in made.items():
+        if nm not in table:
             continue
-        if name not in effects.RECIPES:
-            num, looped = table[name]
-            print("warning: no recipe for %s, writing a placeholder tone" % name)
-            write_wav(os.path.join(OUT, name + ".wav"), effects.placeholder(num, looped), RATE)
-            done.add(name)
-            continue
-        for nm, samples in effects.build_effect(name).items():
-            if nm not in table or nm in done:
-                continue
-            looped = table[nm][1]
-            write_wav(os.path.join(OUT, nm + ".wav"), effects.finish_effect(nm, samples, looped), RATE)
-            done.add(nm)
-            print("wrote %s.wav (%.2f s)" % (nm, len(samples) / RATE))
+        x = effects.finish_effect(nm, samples, table[nm][1]) if finish else samples
+        data = audio.write(os.path.join(out, audio.file_name(nm)), x, RATE)
+        entries[nm] = audio.describe(nm, data, RATE, 1)
+        lines.append("wrote %s (%.2f s)" % (audio.file_name(nm), len(samples) / RATE))
+    return entries, "\n".join(lines)
 
 
-def _effect_job(name):
-    make_effects([name])
-    return name
-
-
-def write_song(name):
+def song_job(out, name):
     L, R, bpm = songs.render(name)
     inter = [0.0] * (2 * len(L))
     inter[0::2] = L
     inter[1::2] = R
-    write_wav(os.path.join(OUT, name + ".wav"), inter, MRATE, 2)
-    return "wrote %s.wav (%.2f s, %d bpm)" % (name, len(L) / MRATE, bpm)
+    del L, R
+    data = audio.write(os.path.join(out, audio.file_name(name)), inter, MRATE, 2)
+    entry = audio.describe(name, data, MRATE, 2)
+    return {name: entry}, "wrote %s (%.2f s, %d bpm)" % (audio.file_name(name), entry["frames"] / MRATE, bpm)
+
+
+def synthesise(out, names, table, args):
+    """Makes the named sounds into out; returns 0, or 1 when a job fails."""
+    os.makedirs(out, exist_ok=True)
+    n_workers, budget, server, why = workers.plan(args.jobs, args.max_memory and int(args.max_memory * workers.GB))
+    jobs, seen = [], set()
+    for nm in names:
+        if is_music(nm):
+            jobs.append(workers.Job(nm, song_job, (out, nm), workers.song_cost(songs.seconds(nm), songs.looped(nm))))
+            continue
+        # the effects that come from one recipe are made by one job
+        group = effects.RECIPES[nm][1] if nm in effects.RECIPES else (nm,)
+        if group not in seen:
+            seen.add(group)
+            jobs.append(workers.Job(nm, effect_job, (out, nm, table), workers.EFFECT_BYTES))
+    print("synthesising %d sounds: %d at once (%s), within %.1f GB"
+          % (len(names), min(n_workers, len(jobs)), why, budget / workers.GB))
+    entries = {}
+    peaks = []
+
+    def report(d):
+        got, message = d.result
+        entries.update(got)
+        peaks.append((d.peak, d.job.name))
+        print("%s  [%.1f s, %.0f MB]" % (message, d.seconds, d.peak / workers.MB))
+        sys.stdout.flush()
+
+    start = time.monotonic()
+    try:
+        workers.run(jobs, n_workers, budget, server, report)
+    except RuntimeError as e:
+        print("make_sounds: %s" % e, file=sys.stderr)
+        return 1
+    finally:
+        if server:
+            server.close()
+    audio.write_manifest(out, entries)
+    top = max(peaks) if peaks else (0, "-")
+    print("made %d sounds in %.1f s; the largest job, %s, peaked at %.0f MB"
+          % (len(entries), time.monotonic() - start, top[1], top[0] / workers.MB))
+    return 0
+
+
+def from_cache(out, cache_dir, table, args):
+    """Fills out with the set these sources make, synthesising it into the cache first if need be."""
+    k = cache.key()
+    with cache.locked(cache_dir):
+        here = cache.entry(cache_dir, k)
+        if os.path.isdir(here):
+            print("sounds: the set made by these sources is in %s" % here)
+        else:
+            tmp = cache.partial(cache_dir, k)
+            rc = synthesise(tmp, list(table), table, args)
+            if rc:
+                return rc
+            audio.write_manifest(tmp, {}, key=k)
+            os.rename(tmp, here)
+        cache.fill(here, out, set(table) | {os.path.splitext(audio.MANIFEST)[0]})
+        cache.prune(cache_dir)
+    print("sounds: copied into %s" % out)
+    return 0
+
+
+def parse_args(argv):
+    p = argparse.ArgumentParser(prog="make_sounds.py", description="Synthesises the game's sounds.")
+    p.add_argument("names", nargs="*", metavar="NAME")
+    p.add_argument("--out", required=True, metavar="DIR")
+    p.add_argument("--cache", metavar="DIR")
+    p.add_argument("--check", action="store_true")
+    p.add_argument("--effects", action="store_true")
+    p.add_argument("--music", action="store_true")
+    p.add_argument("--jobs", "-j", type=int, metavar="N")
+    p.add_argument("--max-memory", type=float, metavar="GB")
+    args = p.parse_args(argv)
+    if args.jobs is not None and args.jobs < 1:
+        p.error("--jobs must be at least 1")
+    if args.max_memory is not None and args.max_memory <= 0:
+        p.error("--max-memory must be above 0")
+    if args.cache and (args.names or args.effects or args.music or args.check):
+        p.error("--cache makes the whole set; it takes no names, --effects, --music or --check")
+    return args
 
 
 def main(argv):
-    global OUT
-    if "--out" in argv:
-        i = argv.index("--out")
-        OUT = os.path.abspath(argv[i + 1])
-        argv = argv[:i] + argv[i + 2:]
-    os.makedirs(OUT, exist_ok=True)
-    if "--check" in argv:
-        return 0 if check(OUT) else 1
-    table = sound_table()
-    names = [a for a in argv if not a.startswith("--")]
-    known = {nm for _, nm, _ in table}
-    for nm in names:
-        if nm not in known:
-            print("unknown sound %s" % nm)
+    args = parse_args(argv)
+    out = os.path.abspath(args.out)
+    try:
+        rows = sound_table()
+    except TableError as e:
+        print("make_sounds: cannot read the sound table: %s" % e, file=sys.stderr)
+        return 1
+    table = {nm: (num, looped) for num, nm, looped in rows}
+    for nm in args.names:
+        if nm not in table:
+            print("make_sounds: unknown sound %s" % nm, file=sys.stderr)
             return 2
-    if not names:
-        names = [nm for _, nm, _ in table
-                 if not ("--effects" in argv and is_music(nm)) and not ("--music" in argv and not is_music(nm))]
-    song_names = [nm for nm in names if is_music(nm)]
-    effect_names = [nm for nm in names if not is_music(nm)]
-    for nm in song_names:
-        if nm not in songs.SONGS:
-            print("no song written for %s" % nm)
+    if args.check:
+        problems = check(out, set(args.names) or None, args.jobs or os.cpu_count() or 1)
+        for p in problems:
+            print("problem: %s" % p)
+        print("sound check: %s" % ("%d problem(s)" % len(problems) if problems else "every sound is as made"))
+        return 1 if problems else 0
+    for nm in table:
+        if is_music(nm) and nm not in songs.SONGS:
+            print("make_sounds: no song written for %s" % nm, file=sys.stderr)
             return 2
-    # group the effects that come from one recipe so it runs once
-    jobs, seen = [], set()
-    for nm in effect_names:
-        key = effects.RECIPES[nm][1] if nm in effects.RECIPES else (nm,)
-        if key not in seen:
-            seen.add(key)
-            jobs.append(nm)
-    with Pool(min(16, os.cpu_count() or 4)) as pool:
-        song_runs = [pool.apply_async(write_song, (nm,)) for nm in song_names]
-        for _ in pool.imap_unordered(_effect_job, jobs):
-            pass
-        for r in song_runs:
-            print(r.get())
-    return 0
+    if args.cache:
+        return from_cache(out, os.path.abspath(args.cache), table, args)
+    names = args.names or [nm for nm in table
+                           if not (args.effects and is_music(nm)) and not (args.music and not is_music(nm))]
+    return synthesise(out, names, table, args)
 
 
 if __name__ == "__main__":

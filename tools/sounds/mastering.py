@@ -172,6 +172,8 @@ def render_song(song):
             put(dsend, x, at, vol * pr["delay"])
         if pr.get("reverb"):
             put(rsend, x, at, vol * pr["reverb"])
+    # the notes are placed; only the buses are needed from here on
+    del cache, energy, notes
     passes = 2 if loop else 1
 
     def run(fn, x):
@@ -181,11 +183,14 @@ def render_song(song):
     dsend = lp1(dsend, 3500, sr)
     dl = run(lambda x: fb_delay(x, N(3 * step_s, sr), 0.35), dsend)
     dr = run(lambda x: fb_delay(x, N(4 * step_s, sr), 0.35), dsend)
+    del dsend
     rsend = hp1(lp1(rsend, 5000, sr), 250, sr)
     rl = run(lambda x: reverb(x, 0, song.get("room", 0.8)), rsend)
     rrr = run(lambda x: reverb(x, 1, song.get("room", 0.8)), rsend)
+    del rsend
     L = [a + 0.55 * b + 0.18 * c + c2 for a, b, c, c2 in zip(L, dl, dr, rl)]
     R = [a + 0.18 * b + 0.55 * c + c2 for a, b, c, c2 in zip(R, dl, dr, rrr)]
+    del dl, dr, rl, rrr
     L = run(lambda x: dc_block(x, sr), L)
     R = run(lambda x: dc_block(x, sr), R)
     if loop:

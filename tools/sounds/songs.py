@@ -1,7 +1,7 @@
 """The songs: every score of the game, fitted to the time the song rotation
 gives it."""
 from .mastering import render_song
-from .sequencer import parse_chords
+from .sequencer import parse_chords, song_events
 
 # The rotation starts the next song after a fixed time, so each song lasts
 # exactly that long: its sections are cycled to fill the time and the last
@@ -21,6 +21,17 @@ def fitted(song, seconds):
         total += lens[sec]
         i += 1
     return dict(song, form=form, tail=seconds - total, fade=3.0 if total - seconds > 0.5 else 1.0)
+
+
+def looped(name):
+    return SONGS[name].get("loop", False)
+
+
+def seconds(name):
+    """How long the song lasts (a looped one: one pass)."""
+    if name in SONG_SECONDS:
+        return SONG_SECONDS[name]
+    return song_events(SONGS[name])[1]
 
 
 def render(name):
