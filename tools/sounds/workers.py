@@ -45,6 +45,8 @@ def make_jobs(makeflags):
     words = makeflags.split()
     # the first word holds the one-letter flags without their dash ("s" or "ks")
     for k, w in enumerate(words):
+        if w == "--":
+            break       # variables given on make's command line follow
         m = re.fullmatch(r"-j(\d*)|--jobs(?:=(\d+))?", w)
         if m:
             n = m.group(1) or m.group(2)
