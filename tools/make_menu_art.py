@@ -896,7 +896,6 @@ def write_ini():
 
 
 def main():
-    os.makedirs(ART, exist_ok=True)
     build_plate()
     build_mission_completed_icons()
     build_arrow()
@@ -910,4 +909,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    run(main)

@@ -205,7 +205,6 @@ def write_ini():
 
 
 def main():
-    os.makedirs(ART, exist_ok=True)
     build_tutorial()
     build_arrow()
     build_veil()
@@ -214,4 +213,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    run(main)
