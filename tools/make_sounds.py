@@ -32,40 +32,8 @@ import time
 
 from sounds import audio, cache, effects, songs, workers
 from sounds.check import check
-from sounds.kit import MRATE, RATE
+from sounds.jobs import effect_job, song_job
 from sounds.table import TableError, is_music, sound_table
-
-
-def effect_job(out, name, table):
-    """Writes the effect (and any sibling its recipe makes); returns {name: manifest entry} and a message."""
-    entries, lines = {}, []
-    if name not in effects.RECIPES:
-        num, looped = table[name]
-        print("warning: no recipe for %s, writing a placeholder tone" % name)
-        made = {name: effects.placeholder(num, looped)}
-        finish = False
-    else:
-        made = effects.build_effect(name)
-        finish = True
-    for nm, samples in made.items():
-        if nm not in table:
-            continue
-        x = effects.finish_effect(nm, samples, table[nm][1]) if finish else samples
-        data = audio.write(os.path.join(out, audio.file_name(nm)), x, RATE)
-        entries[nm] = audio.describe(nm, data, RATE, 1)
-        lines.append("wrote %s (%.2f s)" % (audio.file_name(nm), len(samples) / RATE))
-    return entries, "\n".join(lines)
-
-
-def song_job(out, name):
-    L, R, bpm = songs.render(name)
-    inter = [0.0] * (2 * len(L))
-    inter[0::2] = L
-    inter[1::2] = R
-    del L, R
-    data = audio.write(os.path.join(out, audio.file_name(name)), inter, MRATE, 2)
-    entry = audio.describe(name, data, MRATE, 2)
-    return {name: entry}, "wrote %s (%.2f s, %d bpm)" % (audio.file_name(name), entry["frames"] / MRATE, bpm)
 
 
 def synthesise(out, names, table, args):
@@ -132,14 +100,16 @@ def from_cache(out, cache_dir, table, args):
 
 def parse_args(argv):
     p = argparse.ArgumentParser(prog="make_sounds.py", description="Synthesises the game's sounds.")
-    p.add_argument("names", nargs="*", metavar="NAME")
-    p.add_argument("--out", required=True, metavar="DIR")
-    p.add_argument("--cache", metavar="DIR")
-    p.add_argument("--check", action="store_true")
-    p.add_argument("--effects", action="store_true")
-    p.add_argument("--music", action="store_true")
-    p.add_argument("--jobs", "-j", type=int, metavar="N")
-    p.add_argument("--max-memory", type=float, metavar="GB")
+    p.add_argument("names", nargs="*", metavar="NAME", help="just these sounds (e.g. sound_gas music_3)")
+    p.add_argument("--out", required=True, metavar="DIR", help="the folder the sounds go into")
+    p.add_argument("--cache", metavar="DIR", help="take the whole set from this cache, making it there first if need be")
+    p.add_argument("--check", action="store_true", help="measure what is in --out; exit 1 on a problem")
+    p.add_argument("--effects", action="store_true", help="only the effects")
+    p.add_argument("--music", action="store_true", help="only the songs")
+    p.add_argument("--jobs", "-j", type=int, metavar="N",
+                   help="at most N at once (default: make's -jN, else one per processor)")
+    p.add_argument("--max-memory", type=float, metavar="GB",
+                   help="keep the running jobs' memory within this (default: half of what is free)")
     args = p.parse_args(argv)
     if args.jobs is not None and args.jobs < 1:
         p.error("--jobs must be at least 1")

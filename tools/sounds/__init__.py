@@ -7,6 +7,9 @@
     instruments  the songs' voices and drum kit
     mastering    a song's mix, buses, compressor and limiter
     songs        the scores themselves
-    audio        writing and reading sound files
+    audio        the files' formats, writing and reading them, the manifest
+    jobs         one effect recipe or one song written into a folder
+    workers      running the jobs within the job count and a memory budget
+    cache        finished sets kept by the key of the sources that make them
     check        measuring what was made
 """

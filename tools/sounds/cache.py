@@ -1,7 +1,7 @@
 """A cache of finished sound sets, keyed by everything that makes them.
 
-The key is a hash of the sound table's header, the generator's sources and
-the Python that runs them, so the build directories of one checkout (the
+The key is a hash of the sound table's header, the sources of the package
+that make the samples and the Python that runs them, so the build directories of one checkout (the
 normal and the sanitiser build) synthesise a set once and copy it. A set is
 made in a folder of its own and renamed into place when complete, under a
 lock, so two builds at once never see half a set; the few most recently used
@@ -19,14 +19,13 @@ import time
 from .table import HEADER, ROOT
 
 PACKAGE = os.path.dirname(os.path.abspath(__file__))
-TOOL = os.path.join(ROOT, "tools", "make_sounds.py")
 # measuring, scheduling and caching do not change what is made
 NOT_INPUTS = {"check.py", "workers.py", "cache.py"}
 KEEP = 3
 
 
 def inputs():
-    files = [TOOL, HEADER] + sorted(p for p in glob.glob(os.path.join(PACKAGE, "*.py"))
+    files = [HEADER] + sorted(p for p in glob.glob(os.path.join(PACKAGE, "*.py"))
                                     if os.path.basename(p) not in NOT_INPUTS)
     return files
 
