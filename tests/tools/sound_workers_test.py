@@ -65,6 +65,17 @@ class Workers(unittest.TestCase):
     def test_the_memory_budget_holds_jobs_back(self):
         self.assertEqual(self.run_sleepers(4, 4, budget=2), 2)
 
+    def test_smaller_jobs_go_ahead_of_one_that_must_wait_for_room(self):
+        with tempfile.TemporaryDirectory() as log:
+            jobs = [workers.Job(n, sleeper, (log, n), cost) for n, cost in (("big1", 2), ("big2", 2), ("small", 1))]
+            workers.run(jobs, 4, budget=3)
+            starts = {}
+            for n in os.listdir(log):
+                with open(os.path.join(log, n)) as f:
+                    starts[n] = float(f.read().split()[0])
+            self.assertLess(starts["small"], starts["big2"])
+            self.assertEqual(most_at_once(log), 2)
+
     def test_a_job_larger_than_the_budget_still_runs_alone(self):
         self.assertEqual(self.run_sleepers(2, 4, budget=1, cost=5), 1)
 

@@ -13,7 +13,8 @@ at about 17 MB per second of song (a looped song mixes two passes, which
 comes to half as much again), 0.9 to 1.35 GB for the game's songs; an effect
 stays under 70 MB. Jobs
 are started largest first while the running ones' estimates stay within the
-budget, half of the memory available at the start unless told otherwise.
+budget (half of the memory available at the start unless told otherwise);
+while a large one has to wait for room, smaller ones that fit go ahead.
 """
 import multiprocessing
 import multiprocessing.connection
@@ -144,15 +145,17 @@ def run(jobs, workers, budget, jobserver=None, on_done=None):
     try:
         while (pending and failure is None) or running:
             while pending and failure is None and len(running) < workers:
-                job = pending[0]
-                if running and sum(j.cost for j, _, _, _ in running.values()) + job.cost > budget:
+                # the largest job that fits beside the running ones; any job when none runs
+                room = budget - sum(j.cost for j, _, _, _ in running.values())
+                fits = [k for k, j in enumerate(pending) if not running or j.cost <= room]
+                if not fits:
                     break
                 token = False
                 if running and jobserver:
                     if not jobserver.take():
                         break
                     token = True
-                pending.pop(0)
+                job = pending.pop(fits[0])
                 parent, child = ctx.Pipe(duplex=False)
                 p = ctx.Process(target=_child, args=(child, job.fn, job.args), name=job.name)
                 p.start()
