@@ -27,6 +27,7 @@ Only the Python standard library is used to make the sounds.
 """
 import argparse
 import os
+import shutil
 import sys
 import time
 
@@ -89,6 +90,7 @@ def from_cache(out, cache_dir, table, args):
             tmp = cache.partial(cache_dir, k)
             rc = synthesise(tmp, list(table), table, args)
             if rc:
+                shutil.rmtree(tmp, ignore_errors=True)
                 return rc
             audio.write_manifest(tmp, {}, key=k)
             os.rename(tmp, here)
