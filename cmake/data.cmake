@@ -42,7 +42,7 @@ if(SCRAPDIVE_TESTS)
   # what the synthesiser wrote into this build is what it noted, and sound
   add_test(NAME Tools.SoundCheck
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/tools/make_sounds.py --check --out ${SCRAPDIVE_SOUND_DIR})
-  foreach(_test sound_table sound_check sound_workers art)
+  foreach(_test sound_table sound_check sound_workers sound_cache art)
     add_test(NAME Tools.${_test}
       COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/tools/${_test}_test.py)
   endforeach()

@@ -95,7 +95,7 @@ def from_cache(out, cache_dir, table, args):
             audio.write_manifest(tmp, {}, key=k)
             os.rename(tmp, here)
         cache.fill(here, out, set(table) | {os.path.splitext(audio.MANIFEST)[0]})
-        cache.prune(cache_dir)
+        cache.prune(cache_dir, k)
     print("sounds: copied into %s" % out)
     return 0
 

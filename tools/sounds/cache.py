@@ -56,14 +56,16 @@ def entry(cache_dir, k):
     return os.path.join(cache_dir, k)
 
 
-def prune(cache_dir, keep=KEEP):
-    """Removes all but the `keep` most recently used sets (and any half-made ones)."""
+def prune(cache_dir, current, keep=KEEP):
+    """Removes all but the current set and the most recently used others, `keep`
+    in all, and any half-made set (call it under the lock)."""
     sets = [p for p in glob.glob(os.path.join(cache_dir, "*")) if os.path.isdir(p)]
     for p in sets:
         if ".partial-" in os.path.basename(p):
             shutil.rmtree(p, ignore_errors=True)
-    sets = sorted((p for p in sets if ".partial-" not in os.path.basename(p)), key=os.path.getmtime, reverse=True)
-    for p in sets[keep:]:
+    others = sorted((p for p in sets if ".partial-" not in os.path.basename(p) and os.path.basename(p) != current),
+                    key=os.path.getmtime, reverse=True)
+    for p in others[max(0, keep - 1):]:
         shutil.rmtree(p, ignore_errors=True)
 
 
