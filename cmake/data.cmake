@@ -39,12 +39,16 @@ add_custom_target(game_data ALL
 
 if(SCRAPDIVE_TESTS)
   enable_testing()
-  # what the synthesiser wrote into this build is what it noted, and sound
-  add_test(NAME Tools.SoundCheck
+  # the sounds in this build are sound and as the synthesiser made them
+  add_test(NAME Tools.BuiltSoundsAreAsMade
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/tools/make_sounds.py --check --out ${SCRAPDIVE_SOUND_DIR})
-  foreach(_test sound_table sound_check sound_workers sound_cache art)
-    add_test(NAME Tools.${_test}
-      COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/tools/${_test}_test.py)
-  endforeach()
-  set_tests_properties(Tools.sound_check PROPERTIES ENVIRONMENT "SCRAPDIVE_SOUND_DIR=${SCRAPDIVE_SOUND_DIR}")
+  # the tools' own tests: test name, then its file in tests/tools/
+  set(_scrapdive_tool_tests
+    SoundTable sound_table SoundCheck sound_check SoundWorkers sound_workers SoundCache sound_cache Art art)
+  while(_scrapdive_tool_tests)
+    list(POP_FRONT _scrapdive_tool_tests _name _file)
+    add_test(NAME Tools.${_name}
+      COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/tools/${_file}_test.py)
+  endwhile()
+  set_tests_properties(Tools.SoundCheck PROPERTIES ENVIRONMENT "SCRAPDIVE_SOUND_DIR=${SCRAPDIVE_SOUND_DIR}")
 endif()
