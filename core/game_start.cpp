@@ -79,8 +79,8 @@ void game_start::on_step() {
   }
   world().create<master>(192, 520);
   world().create<achievement_controller>(0, 0);
-  world().user_event<achievement_controller>(2);
-  world().user_event<achievement_controller>(1);
+  achievement_controller::send(world(), achievement_controller::event::progress_refresh);
+  achievement_controller::send(world(), achievement_controller::event::progress_sync);
   world().destroy_all<achievement_screen>();
   destroy();
 }

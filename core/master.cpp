@@ -70,24 +70,31 @@ void master::on_create() {
   join_pause(*this, *this);
   // (The room has no backdrop layers to hide.)
   if (s.new_game == 0 && !a.playing(snd::sound_base_fade_in)) a.play(snd::sound_base_fade_in);
-  timers.set(8, 21);
+  timers.set(timer::base_sounds, 21);
   sprite = w.assets().find_sprite("machine");
   image_index = 0;
   image_speed = 0;
-  w.create<machine_animation>(x, y);
-  w.create<machine_propeller>(x, y);
+  create_machine_overlays(w, x, y);
   hide_pause = 0;
-  for (int n : {64, 65, 66, 67, 68, 0, 15, 16, 13, 20, 25, 26, 27, 10, 11}) a.stop(n);
-  klara_bossen = 0;
+  // Whatever the last run left sounding.
+  for (int n : {snd::sound_gas, snd::sound_drone, snd::sound_drone_fade_out, snd::sound_boost,
+                snd::sound_boost_fade_out, snd::sound_bubbles, snd::sound_flying_throttle, snd::sound_flying_diving,
+                snd::sound_dying, snd::sound_digging, snd::sound_saucer_charge, snd::sound_enemy_drill,
+                snd::sound_saucer_vaporize, snd::sound_boss_crumbling, snd::sound_boss_engine})
+    a.stop(n);
+  klara_bossen = boss_state::not_beaten;
   result_screen_active = 1;
   s.hastighet = 1;
-  s.meny_hastighet = s.mission < 50 ? 0.2 : 0.4;
-  s.pause = 0;
-  start = driving = lifting = prev_city = prev_city_bg = 0;
+  s.meny_hastighet = s.mission < mission_final ? 0.2 : 0.4;
+  s.pause = pause_state::running;
+  start = takeoff_state::idle;
+  driving = driving_state::before;
+  lifting = lifting_state::before;
+  prev_city = prev_city_bg = 0;
   image_angle = 10.55;
-  snurr = 0;
+  snurr = snurr_state::sinking;
   vspeed = -0.475;
-  timers.set(6, 55);
+  timers.set(timer::bob_rise, 55);
   create_start_scene(w);
   if (s.mission > s.mission_current) {
     if (s.mission == mission_eternity) {
@@ -97,22 +104,22 @@ void master::on_create() {
       w.create<master_rewardspawner>(0, 0);
     }
   } else {
-    on_user_event(0);
+    on_user_event(static_cast<int>(event::build_main_menu));
   }
 }
 
 void master::on_user_event(int n) {
-  if (n == 0) world().create<master_menuspawner>(0, 0);
+  if (static_cast<event>(n) == event::build_main_menu) world().create<master_menuspawner>(0, 0);
 }
 
 void master::on_step() {
   State& s = g();
-  if (s.pause == 1) return;
+  if (s.pause == pause_state::paused) return;
   rt::World& w = world();
   set_layer_speeds(s);
-  if (start < 2) {
+  if (start < takeoff_state::lifting) {
     // The idle bob, also while driving along the quay.
-    if (snurr == 0) {
+    if (snurr == snurr_state::sinking) {
       image_angle -= 0.02;
       vspeed = 0.475;
     } else {
@@ -120,37 +127,29 @@ void master::on_step() {
       vspeed = -0.475;
     }
   }
-  if (start == 1) {
+  if (start == takeoff_state::driving) {
     s.meny_hastighet += 0.01;
     push_home_base(w, s.meny_hastighet);
-    if (driving == 0) driving = 1;
+    if (driving == driving_state::before) driving = driving_state::starting;
   }
-  if (driving == 1) {
-    w.each<machine_propeller>([&](machine_propeller& p) {
-      p.sprite = w.assets().find_sprite("machine_propeller_on");
-      p.image_index = 0;
-      p.image_speed = 0.5;
-    });
-    timers.set(0, 50);
-    timers.set(9, 20);
-    driving = 2;
+  if (driving == driving_state::starting) {
+    play_overlay<machine_propeller>(w, "machine_propeller_on", 0, 0.5);
+    timers.set(timer::lift_off, 50);
+    timers.set(timer::engine_sound, 20);
+    driving = driving_state::under_way;
   }
-  if (start == 2) {
+  if (start == takeoff_state::lifting) {
     vspeed -= 0.4;
     image_angle += 1;
   }
-  if (lifting == 1) {
-    w.each<machine_animation>([&](machine_animation& m) {
-      m.sprite = w.assets().find_sprite("machine_animation_start");
-      m.image_index = 1;
-      m.image_speed = 0.15;
-    });
-    timers.set(1, 8);
-    timers.set(2, 30);
-    timers.set(11, 45);
-    lifting = 2;
+  if (lifting == lifting_state::starting) {
+    play_overlay<machine_animation>(w, "machine_animation_start", 1, 0.15);
+    timers.set(timer::plane_animation, 8);
+    timers.set(timer::level_out, 30);
+    timers.set(timer::home_base_gone, 45);
+    lifting = lifting_state::under_way;
   }
-  if (start == 3) {
+  if (start == takeoff_state::flying) {
     image_angle = (3 * image_angle - vspeed) / 4;
     vspeed *= 0.9;
   }
@@ -160,59 +159,49 @@ void master::on_timer(int k) {
   State& s = g();
   rt::World& w = world();
   rt::Audio& a = w.audio();
-  switch (k) {
-    case 0:  // lift-off
+  switch (static_cast<timer>(k)) {
+    case timer::lift_off:
       s.meny_hastighet = 1;
-      start = 2;
-      lifting = 1;
+      start = takeoff_state::lifting;
+      lifting = lifting_state::starting;
       a.stop(snd::sound_flying_diving);
       a.loop(snd::sound_flying_throttle);
       break;
-    case 1:
-      w.each<machine_animation>([&](machine_animation& m) {
-        m.sprite = w.assets().find_sprite("machine_animation_plane");
-        m.image_index = 0;
-        m.image_speed = 0.5;
-      });
+    case timer::plane_animation:
+      play_overlay<machine_animation>(w, "machine_animation_plane", 0, 0.5);
       break;
-    case 2:
-      start = 3;
-      timers.set(3, 25);
+    case timer::level_out:
+      start = takeoff_state::flying;
+      timers.set(timer::hand_over, 25);
       a.stop(snd::sound_base);
       a.play(snd::sound_base_fade_out);
       break;
-    case 3: {
+    case timer::hand_over:
       w.create<player>(x, y);
-      w.each<machine_animation>([](machine_animation& m) { m.follow = 1; });
-      w.each<machine_propeller>([](machine_propeller& p) { p.follow = 1; });
+      machine_overlays_follow(w, follow_state::player);
       visible = false;
       a.stop(snd::sound_flying_throttle);
       break;
-    }
-    case 4:  // the replay's take-off
-      start = 1;
+    case timer::replay_takeoff:
+      start = takeoff_state::driving;
       a.play(snd::sound_flying_start);
       w.create<obsticle_spawner>(0, 0);
       s.autostart = 0;
       w.create<menu_button_pause>(vw(w) - 70, vy(w) + 100);
       break;
-    case 5: {  // exhaust
-      rt::Random& r = w.rng();
-      double px = x + 4 + r.random(4), py = y - 2 + r.random(4);
-      double speed = 7 + s.hastighet + r.random(8), dir = 175 + r.random(10);
-      w.create<steam>(px, py, rt::Motion{speed, dir});
-      if (visible) timers.set(5, start >= 2 ? 2 : 4);
+    case timer::exhaust:
+      exhaust_puff<steam>(w, x, y, 7 + s.hastighet);
+      if (visible) timers.set(timer::exhaust, start >= takeoff_state::lifting ? 2 : 4);
       break;
-    }
-    case 6:
-      snurr = 1;
-      timers.set(7, 56);
+    case timer::bob_rise:
+      snurr = snurr_state::rising;
+      timers.set(timer::bob_sink, 56);
       break;
-    case 7:
-      snurr = 0;
-      timers.set(6, 55);
+    case timer::bob_sink:
+      snurr = snurr_state::sinking;
+      timers.set(timer::bob_rise, 55);
       break;
-    case 8:
+    case timer::base_sounds:
       if (s.new_game == 1) w.create<logo_screen>(0, 0);
       a.play(snd::sound_boss_engine);
       a.set_volume(snd::sound_boss_engine, 0);
@@ -222,10 +211,10 @@ void master::on_timer(int k) {
       a.stop(snd::sound_boss_crumbling);
       if (!a.playing(snd::sound_base)) a.loop(snd::sound_base);
       break;
-    case 9:
+    case timer::engine_sound:
       a.loop(snd::sound_flying_diving);
       break;
-    case 10: {  // the first main menu of a launch
+    case timer::first_main_menu: {
       w.destroy_all<logo_screen>();
       if (s.mission == mission_eternity && s.displayed_aftermath == 0) {
         w.create<master_aftermathspawner>(0, 0);
@@ -239,10 +228,8 @@ void master::on_timer(int k) {
       s.new_game = 0;
       break;
     }
-    case 11:
+    case timer::home_base_gone:
       remove_home_base(w);
-      break;
-    default:
       break;
   }
 }

@@ -12,29 +12,23 @@
 
 namespace game {
 
-void master_menuspawner::on_create() {
-  pausable = false;
-  timers.set(0, 1);
-}
-
-void master_menuspawner::on_timer(int k) {
-  if (k != 0) return;
+void master_menuspawner::build() {
   rt::World& w = world();
   State& s = g();
   if (s.autostart == 1) {
     // A replay: the take-off starts 15 frames later without a menu.
-    w.set_timer_all<master>(4, 15);
-    w.set_timer_all<master>(5, 1);
+    w.set_timer_all<master>(master::timer::replay_takeoff, 15);
+    w.set_timer_all<master>(master::timer::exhaust, 1);
     return;
   }
   if (s.new_game == 1) {
-    w.set_timer_all<master>(10, 90);  // the logo, then the first main menu
+    w.set_timer_all<master>(master::timer::first_main_menu, 90);  // the logo, then the first main menu
     destroy();
     return;
   }
   // The workshop button recomputes and saves afford_new_gadget in its creation.
   w.create<menu_button_upgrade>(vw(w) - 1, vh(w) - 70);
-  if (s.visa_hint_workshop == 1) {
+  if (s.visa_hint_workshop == visa_hint_workshop_state::first_due) {
     w.create<menu_hint_workshop>(0, 0);
     w.create<fake_menu_buttons>(0, 0);
     return;
@@ -49,13 +43,7 @@ void master_menuspawner::on_timer(int k) {
   destroy();
 }
 
-void master_rewardspawner::on_create() {
-  pausable = false;
-  timers.set(0, 1);
-}
-
-void master_rewardspawner::on_timer(int k) {
-  if (k != 0) return;
+void master_rewardspawner::build() {
   rt::World& w = world();
   State& s = g();
   w.create<menu_mission_reward>(vw(w) / 2, vh(w) / 2 - 85);
@@ -64,13 +52,7 @@ void master_rewardspawner::on_timer(int k) {
   destroy();
 }
 
-void master_aftermathspawner::on_create() {
-  pausable = false;
-  timers.set(0, 1);
-}
-
-void master_aftermathspawner::on_timer(int k) {
-  if (k != 0) return;
+void master_aftermathspawner::build() {
   rt::World& w = world();
   w.create<klarat_spelet>(vw(w) / 2, vh(w) / 2 - 120);
   w.create<menu_button_back_from_reward>(vw(w) - 102, vy(w) + vh(w) - 68);

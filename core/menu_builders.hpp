@@ -9,27 +9,41 @@
 
 namespace game {
 
-class master_menuspawner final : public object<master_menuspawner> {
+// What the three share: no part in the pause, and Self::build() one frame
+// after the creation.
+template <class Self>
+class screen_builder : public object<Self> {
+ public:
+  enum class timer {
+    build = 0,  // the builder acts
+  };
+  void on_create() override {
+    this->pausable = false;
+    this->timers.set(timer::build, 1);
+  }
+  void on_timer(int k) override {
+    if (static_cast<timer>(k) == timer::build) static_cast<Self&>(*this).build();
+  }
+};
+
+class master_menuspawner final : public screen_builder<master_menuspawner> {
  public:
   static void declare(rt::TypeDecl<master_menuspawner>& d) { d.name("master_menuspawner").z(depth::invisible); }
-  void on_create() override;
-  void on_timer(int k) override;
+  void build();
 };
 
-class master_rewardspawner final : public object<master_rewardspawner> {
+class master_rewardspawner final : public screen_builder<master_rewardspawner> {
  public:
   static void declare(rt::TypeDecl<master_rewardspawner>& d) { d.name("master_rewardspawner").z(depth::invisible); }
-  void on_create() override;
-  void on_timer(int k) override;
+  void build();
 };
 
-class master_aftermathspawner final : public object<master_aftermathspawner> {
+class master_aftermathspawner final : public screen_builder<master_aftermathspawner> {
  public:
   static void declare(rt::TypeDecl<master_aftermathspawner>& d) {
     d.name("master_aftermathspawner").z(depth::invisible);
   }
-  void on_create() override;
-  void on_timer(int k) override;
+  void build();
 };
 
 }  // namespace game

@@ -30,7 +30,9 @@ void remove_pause_menu(rt::World& w) {
 
 namespace {
 
-bool boss_beaten(rt::World& w) { return w.value_of<master>(&master::klara_bossen, 0.0) >= 1; }
+bool boss_beaten(rt::World& w) {
+  return w.value_of<master>(&master::klara_bossen, boss_state::not_beaten) >= boss_state::bursting;
+}
 
 bool run_in_progress(rt::World& w) {
   const master* m = w.first<master>();
@@ -58,31 +60,32 @@ void menu_button_pause::press() {
   if (leaving == 1 || boss_beaten(w)) return;
   image_xscale = image_yscale = 0.75;
   w.audio().play(snd::sound_menu_click);
-  timers.set(0, 2);
+  timers.set(timer::press_end, 2);
   completion_request = 0;
   if (run_in_progress(w)) {
-    if (w.value_of<player>(&player::dying, 0.0) < 2) {
-      timers.set(1, 1);
+    if (w.value_of<player>(&player::dying, dying_state::alive) < dying_state::plate) {
+      timers.set(timer::toggle, 1);
     } else {
-      w.each<player>([](player& p) { p.timers.set(6, 1); });  // the run ends in the next frame
+      w.each<player>([](player& p) { p.end_run_next_frame(); });
     }
   } else {
-    timers.set(1, 1);
+    timers.set(timer::toggle, 1);
   }
 }
 
 void menu_button_pause::on_touch_press() { press(); }
 
 void menu_button_pause::on_back_key() {
-  if (g().pause == 0) press();
+  if (g().pause == pause_state::running) press();
 }
 
 void menu_button_pause::on_step() {
   State& s = g();
   rt::World& w = world();
-  if (s.ads == 1 && w.touch_released() && s.pause == 0 && w.touch_y() < vy(w) + 108 && leaving == 0 &&
-      !boss_beaten(w)) {
-    if (!run_in_progress(w) || w.value_of<player>(&player::dying, 0.0) < 2) timers.set(1, 1);
+  if (s.ads == 1 && w.touch_released() && s.pause == pause_state::running && w.touch_y() < vy(w) + 108 &&
+      leaving == 0 && !boss_beaten(w)) {
+    if (!run_in_progress(w) || w.value_of<player>(&player::dying, dying_state::alive) < dying_state::plate)
+      timers.set(timer::toggle, 1);
   }
   bool menu_open = sprite == w.assets().find_sprite("menu_button_play_sprite");
   y = vy(w) + (s.ads == 1 ? 128 : (menu_open ? 138 : 68));
@@ -99,14 +102,14 @@ void menu_button_pause::resume_menus() {
 void menu_button_pause::on_timer(int k) {
   State& s = g();
   rt::World& w = world();
-  if (k == 0) {
+  if (static_cast<timer>(k) == timer::press_end) {
     image_xscale = image_yscale = 1;
     return;
   }
-  if (k != 1) return;
+  if (static_cast<timer>(k) != timer::toggle) return;
   bool completion = completion_request == 1;
   completion_request = 0;
-  if (completion && s.pause == 1) {
+  if (completion && s.pause == pause_state::paused) {
     // The goal was met just as the pause menu opened: the panel takes the
     // menu's place and the game stays paused.
     remove_pause_menu(w);
@@ -114,8 +117,8 @@ void menu_button_pause::on_timer(int k) {
     return;
   }
   pause_click = 1;
-  if (s.pause == 0) {
-    on_user_event(0);
+  if (s.pause == pause_state::running) {
+    on_user_event(static_cast<int>(event::build_menu));
   } else {
     pause_mission_completed = 0;
     w.audio().play(snd::sound_menu_start);
@@ -127,9 +130,9 @@ void menu_button_pause::on_begin_step() {
   State& s = g();
   rt::World& w = world();
   bool suspended = w.suspended();
-  if (s.pause == 0 && (pause_click == 1 || suspended)) {
+  if (s.pause == pause_state::running && (pause_click == 1 || suspended)) {
     const player* p = w.first<player>();
-    if ((p && p->dying > 1) || boss_beaten(w)) {
+    if ((p && p->dying > dying_state::hit) || boss_beaten(w)) {
       // No pause over the mission plate, the result plate or the boss's win:
       // a menu built in the frame before is taken away again.
       if (pause_click == 1) {
@@ -139,25 +142,25 @@ void menu_button_pause::on_begin_step() {
       return;
     }
     if (suspended) {
-      timers.set(1, -1);
+      timers.set(timer::toggle, -1);
       completion_request = 0;
-      on_user_event(0);
+      on_user_event(static_cast<int>(event::build_menu));
     }
     pause_click = 0;
-    s.pause = 1;
+    s.pause = pause_state::paused;
     each_pausable(w, [](rt::Instance& i, pause_fields& f) { freeze(i, f); });
-  } else if (s.pause == 1 && pause_click == 1) {
+  } else if (s.pause == pause_state::paused && pause_click == 1) {
     pause_click = 0;
-    s.pause = 0;
+    s.pause = pause_state::running;
     each_pausable(w, [](rt::Instance& i, pause_fields& f) { restore(i, f); });
   }
-  if (s.pause == 1 || suspended) {
+  if (s.pause == pause_state::paused || suspended) {
     each_pausable(w, [](rt::Instance& i, pause_fields&) { i.timers.hold_running(); });
   }
 }
 
 void menu_button_pause::on_user_event(int n) {
-  if (n != 0) return;
+  if (static_cast<event>(n) != event::build_menu) return;
   State& s = g();
   rt::World& w = world();
   sprite = w.assets().find_sprite("menu_button_play_sprite");

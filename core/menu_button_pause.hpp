@@ -18,9 +18,15 @@ class menu_button_pause final : public object<menu_button_pause>, public pause_b
   void on_touch_press() override;
   void on_back_key() override;
   void on_step() override;
-  // 0: build the pause menu.
+  enum class event { build_menu = 0 };  // the pause menu, or the mission-completed panel
   void on_user_event(int n) override;
 
+  // The pause button's timers; the numbers fix the order they fire in
+  // within a frame.
+  enum class timer {
+    press_end = 0,  // the pressed button grows back to its size
+    toggle = 1,     // the pause request: pause, resume, or the completion panel
+  };
 
  private:
   void press();

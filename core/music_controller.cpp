@@ -20,8 +20,8 @@ void stop_music(rt::World& w) {
 
 void music_controller::on_create() {
   pausable = false;
-  timers.set(0, 2);
-  timers.set(1, 3);
+  timers.set(timer::next_song, 2);
+  timers.set(timer::music_switch, 3);
 }
 
 void music_controller::play_song(int n) {
@@ -29,16 +29,16 @@ void music_controller::play_song(int n) {
   world().audio().play(snd::music_1 + n - 1);
   s.prev_music2 = s.prev_music1;
   s.prev_music1 = n;
-  timers.set(0, kSongFrames[static_cast<size_t>(n)]);
+  timers.set(timer::next_song, kSongFrames[static_cast<size_t>(n)]);
 }
 
 void music_controller::on_timer(int k) {
   State& s = g();
-  if (k == 1) {
+  if (static_cast<timer>(k) == timer::music_switch) {
     apply_music_switch(world());
     return;
   }
-  if (k != 0) return;
+  if (static_cast<timer>(k) != timer::next_song) return;
   if (started == 1 && s.music_toggle == 1) s.total[total_song_ends] += 1;
   started = 1;
   if (mission_airwaves_played == 0 && s.mission_current == kMissionAirwaves) {

@@ -19,6 +19,12 @@ class music_controller final : public object<music_controller> {
   void on_create() override;
   void on_timer(int k) override;
 
+  // The rotation's timers.
+  enum class timer {
+    next_song = 0,     // the song has ended: the next one starts
+    music_switch = 1,  // the songs' volume follows the music switch
+  };
+
   double started = 0;
   double mission_airwaves_played = 0;
   double random_music = 0;

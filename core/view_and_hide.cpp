@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/base/media.hpp"
 #include "core/master.hpp"
 #include "player/player.hpp"
 #include "world/start_scene.hpp"
@@ -20,45 +21,39 @@ void view_and_hide::on_create() {
 }
 
 void view_and_hide::on_step() {
-  if (g().pause == 1) return;
+  if (g().pause == pause_state::paused) return;
   rt::World& w = world();
   double& top = w.view().y;
-  double boss = w.value_of<master>(&master::klara_bossen, 0.0);
-  if (boss == 1) return;  // frozen while the boss explodes
-  if (boss >= 2) {
+  double boss = w.value_of<master>(&master::klara_bossen, boss_state::not_beaten);
+  if (boss == boss_state::bursting) return;  // frozen while the boss explodes
+  if (boss >= boss_state::beaten) {
     // Back to the air stop: never past it.
     top -= std::min(30.0, top);
     return;
   }
   const player* p = w.first<player>();
-  if (!p || p->dying != 0) return;
+  if (!p || p->dying != dying_state::alive) return;
   double y = p->y;
-  if (y > 640 && top == kStopAir) {
-    zone_change = 12;
-    timers.set(7, 16);
-  }
-  if (zone_change == 12) top += 30;
-  if (y < 640 && top == kStopWater) {
-    zone_change = 21;
-    timers.set(7, 16);
-  }
-  if (zone_change == 21) top -= 30;
-  if (y > 1124 && top == kStopWater) {
-    zone_change = 23;
-    timers.set(7, 16);
-  }
-  if (zone_change == 23) top += 34;
-  if (y < 1124 && top == kStopUnderground) {
-    zone_change = 32;
+  auto slide = [&](double change) {
+    zone_change = change;
+    timers.set(timer::slide_end, 16);
+  };
+  if (y > media::surface && top == kStopAir) slide(zone_change_state::air_to_water);
+  if (zone_change == zone_change_state::air_to_water) top += 30;
+  if (y < media::surface && top == kStopWater) slide(zone_change_state::water_to_air);
+  if (zone_change == zone_change_state::water_to_air) top -= 30;
+  if (y > media::ground && top == kStopWater) slide(zone_change_state::water_to_ground);
+  if (zone_change == zone_change_state::water_to_ground) top += 34;
+  if (y < media::ground && top == kStopUnderground) {
+    slide(zone_change_state::ground_to_water);
     show_skylines(w, true);
-    timers.set(7, 16);
   }
-  if (zone_change == 32) top -= 34;
+  if (zone_change == zone_change_state::ground_to_water) top -= 34;
 }
 
 void view_and_hide::on_timer(int k) {
-  if (k != 7) return;
-  zone_change = 0;
+  if (static_cast<timer>(k) != timer::slide_end) return;
+  zone_change = zone_change_state::none;
   if (world().view().y == kStopUnderground) show_skylines(world(), false);
 }
 

@@ -16,16 +16,6 @@
 
 namespace game {
 
-// The values of `visa_hint_workshop`. second_due is never written, so a
-// relaunch there reads opened.
-namespace visa_hint_workshop_state {
-inline constexpr double fresh = 0;       // a fresh game
-inline constexpr double first_due = 1;   // the tutorial has ended: hint 1 is due
-inline constexpr double opened = 2;      // the workshop has been opened
-inline constexpr double second_due = 3;  // a run has started since: hint 2 is due once affordable
-inline constexpr double done = 4;
-}  // namespace visa_hint_workshop_state
-
 // The values of `waiting_done` of a hint.
 namespace waiting_done_state {
 inline constexpr double waiting = 0, done = 1;

@@ -49,12 +49,13 @@ SCRAPDIVE_ENEMY_STAND_IN(boss_body_straight_end3)
   class type final : public object<type> {                                                \
    public:                                                                                \
     static void declare(rt::TypeDecl<type>& d) { d.name(#type).z(depth::enemy); }        \
+    enum class timer { life_end = 0 };                                                    \
     void on_create() override {                                                           \
       pausable = true;                                                                    \
-      timers.set(0, 20);                                                                  \
+      timers.set(timer::life_end, 20);                                                    \
     }                                                                                     \
     void on_timer(int k) override {                                                       \
-      if (k == 0) destroy();                                                              \
+      if (static_cast<timer>(k) == timer::life_end) destroy();                            \
     }                                                                                     \
   };
 

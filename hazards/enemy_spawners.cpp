@@ -21,17 +21,17 @@ void enemy_drill_spawner::on_create() { join_pause(*this, *this); }
 
 void enemy_water_spawner::on_create() {
   join_pause(*this, *this);
-  if (g().mission_current == mission_final && distance_reached(world()) == 2) timers.set(2, 300);
+  if (g().mission_current == mission_final && distance_reached(world()) == 2) timers.set(timer::boss_fight_over, 300);
 }
 
 // Runs while paused too: the boss may be signalled in the frame the game
 // pauses, and the fight must begin either way.
 void enemy_water_spawner::on_step() {
-  if (begin_boss_fight(world())) timers.set(2, 300);
+  if (begin_boss_fight(world())) timers.set(timer::boss_fight_over, 300);
 }
 
 void enemy_water_spawner::on_timer(int k) {
-  if (k == 2) destroy();
+  if (static_cast<timer>(k) == timer::boss_fight_over) destroy();
 }
 
 }  // namespace game

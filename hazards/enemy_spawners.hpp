@@ -28,6 +28,7 @@ class enemy_water_spawner final : public object<enemy_water_spawner> {
   }
   void on_create() override;
   void on_step() override;
+  enum class timer { boss_fight_over = 2 };  // the water spawner leaves the boss fight to itself
   void on_timer(int k) override;
   double bara_pengar = 1, spawn_pickup = 0;
 };

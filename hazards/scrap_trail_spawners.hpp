@@ -16,13 +16,14 @@ template <class Self>
 class scrap_trail_spawner : public object<Self> {
  public:
   double random_curve = 0;
+  enum class timer { trail_end = 0 };
   void on_create() override {
     this->hspeed = 64;
-    this->timers.set(0, 5 + this->world().rng().irandom(3));
+    this->timers.set(timer::trail_end, 5 + this->world().rng().irandom(3));
     join_pause(*this, *this);
   }
   void on_timer(int k) override {
-    if (k == 0) this->destroy();
+    if (static_cast<timer>(k) == timer::trail_end) this->destroy();
   }
 };
 

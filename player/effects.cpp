@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/base/media.hpp"
 #include "player/player.hpp"
 #include "world/world_common.hpp"
 
@@ -9,8 +10,6 @@ namespace game {
 
 namespace {
 
-constexpr double kSurface = 640;
-constexpr double kGroundLine = 1124;
 constexpr double kGroundGrey = 220;
 
 double byte_range(double c) { return std::clamp(c, 0.0, 255.0); }
@@ -20,8 +19,8 @@ rt::Rgb clamped(rt::Rgb c) { return rt::Rgb{byte_range(c.r), byte_range(c.g), by
 // The grey level the tint gives at y (the green and blue of the depth tint),
 // or `in_air` above the surface.
 double darkness_at(double y, double in_air) {
-  if (y >= kGroundLine) return kGroundGrey;
-  if (y > kSurface) return depth_tint(y, kSurface).g;
+  if (y >= media::ground) return kGroundGrey;
+  if (y > media::surface) return depth_tint(y, media::surface).g;
   return in_air;
 }
 
@@ -33,8 +32,8 @@ rt::Random& looks_rng(rt::World& w) { return scenery_rng(w); }
 }  // namespace
 
 rt::Rgb water_and_ground_tint(double y, rt::Rgb in_air) {
-  if (y >= kGroundLine) return rt::Rgb{kGroundGrey, kGroundGrey, kGroundGrey};
-  if (y > kSurface) return depth_tint(y, kSurface);
+  if (y >= media::ground) return rt::Rgb{kGroundGrey, kGroundGrey, kGroundGrey};
+  if (y > media::surface) return depth_tint(y, media::surface);
   return in_air;
 }
 
@@ -73,18 +72,18 @@ void puff<Self>::on_create() {
     shade = static_cast<double>(p.shade_lo + r.irandom(p.shade_hi - p.shade_lo));
     this->image_blend = clamped(rt::Rgb{shade, shade, shade});
   }
-  this->timers.set(0, 20);
+  this->timers.set(timer::life_end, 20);
   join_pause(*this, *this);
 }
 
 template <class Self>
 void puff<Self>::on_timer(int k) {
-  if (k == 0) this->destroy();
+  if (static_cast<timer>(k) == timer::life_end) this->destroy();
 }
 
 template <class Self>
 void puff<Self>::on_step() {
-  if (this->g().pause == 1) return;
+  if (this->g().pause == pause_state::paused) return;
   const puff_info& p = Self::info();
   this->image_xscale += p.growth;
   this->image_yscale += p.growth;
@@ -114,17 +113,17 @@ void spark_base<Self>::on_create() {
   this->image_yscale = r.random_range(1.5, 2);
   this->image_angle = r.random(360);
   this->image_blend = water_and_ground_tint(this->y, this->image_blend);
-  this->timers.set(0, Self::life);
+  this->timers.set(timer::life_end, Self::life);
 }
 
 template <class Self>
 void spark_base<Self>::on_timer(int k) {
-  if (k == 0) this->destroy();
+  if (static_cast<timer>(k) == timer::life_end) this->destroy();
 }
 
 template <class Self>
 void spark_base<Self>::on_step() {
-  if (this->g().pause == 1) return;
+  if (this->g().pause == pause_state::paused) return;
   this->hspeed -= 0.25;
   this->image_xscale *= 0.9;
   this->image_yscale *= 0.9;
@@ -150,16 +149,16 @@ void parts::on_create() {
   if (r.chance(2)) image_yscale = -image_yscale;
   image_angle = 0;
   rotation = r.random_range(-10, 10);
-  timers.set(0, 40);
+  timers.set(timer::life_end, 40);
   join_pause(*this, *this);
 }
 
 void parts::on_timer(int k) {
-  if (k == 0) destroy();
+  if (static_cast<timer>(k) == timer::life_end) destroy();
 }
 
 void parts::on_step() {
-  if (g().pause == 1) return;
+  if (g().pause == pause_state::paused) return;
   hspeed -= 0.25;
   image_xscale *= 0.98;
   image_yscale *= 0.98;
@@ -175,34 +174,39 @@ void machine_hit::on_create() {
   image_index = 0;
   image_speed = 0.2666666666666;
   image_xscale = image_yscale = 1;
-  timers.set(0, 8);
-  timers.set(1, 40);
-  timers.set(2, 1 + looks_rng(w).irandom(3));
+  timers.set(timer::resize, 8);
+  timers.set(timer::life_end, 40);
+  timers.set(timer::spark, 1 + looks_rng(w).irandom(3));
   join_pause(*this, *this);
 }
 
 void machine_hit::on_timer(int k) {
   rt::World& w = world();
   rt::Random& r = looks_rng(w);
-  if (k == 0) {
-    random_scale = r.random_range(0.75, 1.5);
-    image_xscale = image_yscale = random_scale;
-    image_angle = 0;
-    timers.set(0, 8);
-  } else if (k == 1) {
-    destroy();
-  } else if (k == 2) {
-    double ex = x + r.random_range(-30, 30);
-    double ey = y + r.random_range(-34, 6);
-    double speed = r.random_range(4, 20);
-    double direction = r.random(360);
-    w.create<electrics_player>(ex, ey, rt::Motion{speed, direction});
-    timers.set(2, 1 + r.irandom(3));
+  switch (static_cast<timer>(k)) {
+    case timer::resize:
+      random_scale = r.random_range(0.75, 1.5);
+      image_xscale = image_yscale = random_scale;
+      image_angle = 0;
+      timers.set(timer::resize, 8);
+      break;
+    case timer::life_end:
+      destroy();
+      break;
+    case timer::spark: {
+      double ex = x + r.random_range(-30, 30);
+      double ey = y + r.random_range(-34, 6);
+      double speed = r.random_range(4, 20);
+      double direction = r.random(360);
+      w.create<electrics_player>(ex, ey, rt::Motion{speed, direction});
+      timers.set(timer::spark, 1 + r.irandom(3));
+      break;
+    }
   }
 }
 
 void machine_hit::on_step() {
-  if (g().pause == 1) return;
+  if (g().pause == pause_state::paused) return;
   if (player* p = world().first<player>()) {
     x = p->x;
     y = p->y;
@@ -229,7 +233,7 @@ void dirt_hole_base<Self>::on_create() {
 template <class Self>
 void dirt_hole_base<Self>::on_step() {
   const State& s = this->g();
-  if (s.pause == 1) return;
+  if (s.pause == pause_state::paused) return;
   if (this->x < -100) {
     this->destroy();
     return;
@@ -250,12 +254,12 @@ void dirt_rock::on_create() {
   image_xscale = r.random_range(1, 1.5);
   image_yscale = r.random_range(1, 1.5);
   image_angle = r.random(360);
-  timers.set(1, 30);
+  timers.set(timer::life_end, 30);
   join_pause(*this, *this);
 }
 
 void dirt_rock::on_timer(int k) {
-  if (k == 1) destroy();
+  if (static_cast<timer>(k) == timer::life_end) destroy();
 }
 
 }  // namespace game

@@ -33,6 +33,9 @@ class puff : public object<Self> {
   double random_size = 0;  // starting scale
   double shade = 0;        // grey level of the blend
 
+  enum class timer {
+    life_end = 0,  // the puff has faded out
+  };
   void on_create() override;
   void on_timer(int k) override;
   void on_step() override;
@@ -67,11 +70,24 @@ class explosion_player final : public puff<explosion_player> {
   static const puff_info& info();
 };
 
+// A puff from a machine's exhaust at (x, y), blown back behind it at
+// `speed_base` plus up to 8.
+template <class Puff>
+void exhaust_puff(rt::World& w, double x, double y, double speed_base) {
+  rt::Random& r = w.rng();
+  double px = x + 4 + r.random(4), py = y - 2 + r.random(4);
+  double speed = speed_base + r.random(8), dir = 175 + r.random(10);
+  w.create<Puff>(px, py, rt::Motion{speed, dir});
+}
+
 // ---- Sparks: shrink and drift to the left; none appears right of x 1150.
 
 template <class Self>
 class spark_base : public object<Self> {
  public:
+  enum class timer {
+    life_end = 0,  // the spark has shrunk away
+  };
   void on_create() override;
   void on_timer(int k) override;
   void on_step() override;
@@ -109,6 +125,9 @@ class electrics_player final : public spark_base<electrics_player> {
 class parts final : public object<parts> {
  public:
   static void declare(rt::TypeDecl<parts>& d) { d.name("parts").z(depth::parts); }
+  enum class timer {
+    life_end = 0,  // the part is gone
+  };
   void on_create() override;
   void on_timer(int k) override;
   void on_step() override;
@@ -122,6 +141,11 @@ class parts final : public object<parts> {
 class machine_hit final : public object<machine_hit> {
  public:
   static void declare(rt::TypeDecl<machine_hit>& d) { d.name("machine_hit").z(depth::machine_hit); }
+  enum class timer {
+    resize = 0,    // every 8 frames a new size
+    life_end = 1,  // the shock is over, 40 frames after it began
+    spark = 2,     // a spark flies off, every 1 to 4 frames
+  };
   void on_create() override;
   void on_timer(int k) override;
   void on_step() override;
@@ -157,6 +181,9 @@ class dirt_hole_small final : public dirt_hole_base<dirt_hole_small> {
 class dirt_rock final : public object<dirt_rock> {
  public:
   static void declare(rt::TypeDecl<dirt_rock>& d) { d.name("dirt_rock").z(depth::dirt_rock); }
+  enum class timer {
+    life_end = 1,  // the chip is gone
+  };
   void on_create() override;
   void on_timer(int k) override;
 };

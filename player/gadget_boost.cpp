@@ -16,11 +16,11 @@ void gadget_boost::on_create() {
   image_index = 0;
   flicker();
   if (const player* p = world().first<player>()) image_angle = p->image_angle + 90;
-  timers.set(0, 3);
+  timers.set(timer::flicker, 3);
 }
 
 void gadget_boost::on_step() {
-  if (g().pause == 1) return;
+  if (g().pause == pause_state::paused) return;
   const player* p = world().first<player>();
   if (!p) return;
   x = p->x - 60;
@@ -29,9 +29,9 @@ void gadget_boost::on_step() {
 }
 
 void gadget_boost::on_timer(int k) {
-  if (k != 0) return;
+  if (static_cast<timer>(k) != timer::flicker) return;
   flicker();
-  timers.set(0, 3);
+  timers.set(timer::flicker, 3);
 }
 
 }  // namespace game

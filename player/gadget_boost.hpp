@@ -14,6 +14,10 @@ class gadget_boost final : public object<gadget_boost> {
   void on_step() override;
   void on_timer(int k) override;
 
+  enum class timer {
+    flicker = 0,  // a new flicker, every 3 frames
+  };
+
  private:
   void flicker();
 };

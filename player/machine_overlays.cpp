@@ -4,39 +4,46 @@
 
 namespace game {
 
-namespace {
-template <class Overlay>
-void follow_leader(Overlay& o) {
-  if (o.g().pause == 1) return;
+template <class Self>
+void machine_overlay<Self>::on_create() {
+  this->pausable = true;
+  this->sprite = this->world().assets().find_sprite(Self::rest_picture);
+  this->image_index = 0;
+  this->image_speed = 0;
+}
+
+template <class Self>
+void machine_overlay<Self>::on_end_step() {
+  if (this->g().pause == pause_state::paused) return;
+  rt::World& w = this->world();
   rt::Instance* leader = nullptr;
-  if (o.follow == 2) {
-    leader = run_control(o.world()).controller_instance(o.world());
+  if (follow == follow_state::master) {
+    leader = run_control(w).controller_instance(w);
   } else {
-    leader = o.world().template first<player>();
+    leader = w.first<player>();
   }
   if (!leader) return;
-  o.x = leader->x;
-  o.y = leader->y;
-  o.image_angle = leader->image_angle;
-}
-}  // namespace
-
-void machine_animation::on_create() {
-  pausable = true;
-  sprite = world().assets().find_sprite("machine_animation_start");
-  image_index = 0;
-  image_speed = 0;
+  this->x = leader->x;
+  this->y = leader->y;
+  this->image_angle = leader->image_angle;
 }
 
-void machine_animation::on_end_step() { follow_leader(*this); }
+template class machine_overlay<machine_animation>;
+template class machine_overlay<machine_propeller>;
 
-void machine_propeller::on_create() {
-  pausable = true;
-  sprite = world().assets().find_sprite("machine_propeller_off");
-  image_index = 0;
-  image_speed = 0;
+void create_machine_overlays(rt::World& w, double x, double y) {
+  w.create<machine_animation>(x, y);
+  w.create<machine_propeller>(x, y);
 }
 
-void machine_propeller::on_end_step() { follow_leader(*this); }
+void machine_overlays_follow(rt::World& w, double leader) {
+  w.each<machine_animation>([leader](machine_animation& m) { m.follow = leader; });
+  w.each<machine_propeller>([leader](machine_propeller& p) { p.follow = leader; });
+}
+
+void set_machine_overlays_visible(rt::World& w, bool shown) {
+  set_overlay_visible<machine_animation>(w, shown);
+  set_overlay_visible<machine_propeller>(w, shown);
+}
 
 }  // namespace game

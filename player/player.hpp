@@ -17,6 +17,40 @@ inline constexpr double plate = 2;  // the mission plate shown
 inline constexpr double ended = 3;  // the run has ended
 }  // namespace dying_state
 
+// The values of `kamikaze` of `player`.
+namespace kamikaze_state {
+inline constexpr double none = 0;      // no boost gadget, or its boost is spent
+inline constexpr double armed = 1;     // the next fatal hit starts the boost
+inline constexpr double boosting = 2;  // the wreck flies on the boost until the blast
+}  // namespace kamikaze_state
+
+// The values of `dive` of `player`: whether it has gone below the surface.
+namespace dive_state {
+inline constexpr double in_air = 0, below_surface = 1;
+}
+
+// The values of `digging` of `player`: whether it has gone below the ground line.
+namespace digging_state {
+inline constexpr double above_ground = 0, underground = 1;
+}
+
+// The values of `drilling` of `player`: whether the drill is out (dug in, or
+// drilling through an enemy until the drill return).
+namespace drilling_state {
+inline constexpr double stowed = 0, out = 1;
+}
+
+// The values of `throttle` of `player`: whether the touch is held this frame.
+namespace throttle_state {
+inline constexpr double released = 0, held = 1;
+}
+
+// The values of `invulnerable` of `player`: the grace after a battery charge
+// has absorbed a hit.
+namespace invulnerable_state {
+inline constexpr double no = 0, yes = 1;
+}
+
 class player final : public object<player> {
  public:
   static void declare(rt::TypeDecl<player>& d) {
@@ -30,12 +64,25 @@ class player final : public object<player> {
   void on_animation_end() override;
   void on_draw_screen(rt::Draw& d) override;
 
+  // The machine's timers; the numbers fix the order they fire in within a frame.
+  enum class timer {
+    drill_return = 1,      // the drill goes back in, 15 frames after its last contact
+    mission_plate = 3,     // the wreck has fallen: the mission plate shows
+    heartbeat = 4,         // re-arms itself every 12 frames; nothing else hangs on it
+    exhaust = 5,           // a puff from the exhaust, or the wreck's smoke, every 2 frames
+    end_of_run = 6,        // the run ends
+    invulnerable_end = 7,  // the grace after an absorbed hit ends
+    gas_silence = 8,       // a gas cloud still sounding from before the run falls silent
+    boost_blast = 9,       // the boost ends in its blast
+    transform_end = 11,    // a transform strip has played: the form it ends in shows
+  };
+
   // Contacts with the medium's barriers and the laser gates (hazards/player_contacts.cpp).
   static void declare_medium_contacts(rt::TypeDecl<player>& d);
   void touch_laser_gate(rt::Instance& part);
   void touch_surface_barrier(rt::Instance& piece);
   void touch_ground_barrier(rt::Instance& piece);
-  // Contacts with the enemies: hazard hits and the drill-through.
+  // Contacts with the enemies: hazard hits and the drill-through (hits.cpp).
   static void declare_enemy_contacts(rt::TypeDecl<player>& d);
 
   // What a fatal hit or an absorbed one was caused by: it decides which
@@ -45,14 +92,19 @@ class player final : public object<player> {
   void instant_death();
   // A hazard: a battery charge absorbs it, else it is fatal (or starts the boost).
   void hazard_hit(Cause c);
-  // Ends the run (timer 6).
+  // Ends the run (player/run_end.cpp).
   void end_run();
+  // The run ends in the next frame.
+  void end_run_next_frame();
 
-  double dying = 0;         // 0 alive, 1 hit, 2 mission plate shown, 3 run ended
-  double kamikaze = 0;      // 1 boost armed, 2 boosting, 0 none
-  double temp_gadget_batteri = 0;
-  double invulnerable = 0;
-  double throttle = 0, dive = 0, digging = 0, drilling = 0;
+  double dying = dying_state::alive;
+  double kamikaze = kamikaze_state::none;
+  double temp_gadget_batteri = 0;  // the battery's charges left in this run
+  double invulnerable = invulnerable_state::no;
+  double throttle = throttle_state::released;
+  double dive = dive_state::in_air;
+  double digging = digging_state::above_ground;
+  double drilling = drilling_state::stowed;
   double fire_bullets = 0, fire_torpedos = 0, fire_ground_mines = 0;
   double darkness = 255;
 
@@ -89,6 +141,7 @@ class player final : public object<player> {
   const Sprites& sprites() const { return spr_; }
 
  private:
+  // Flight (player.cpp).
   bool shows(Form f) const;  // `machine` at that form's frame
   // Gravity and the limit of the fall; the touch's thrust and the limit of
   // the climb; the tilt from the vertical speed.
@@ -99,12 +152,15 @@ class player final : public object<player> {
   void water_block(bool held);
   void underground_block(bool held);
   void tint_by_depth();
-  void wreck_lift();
   void end_transform();
   void drill_return();
-  template <class Puff>
-  void exhaust_puff();
   void dying_smoke();
+  bool klara_bossen() const;
+  double& total(int t);
+
+  // Hits and dying (hits.cpp).
+  void wreck_lift();
+  void boost_blast();
   void explosion_burst(bool blast_order);
   void explosion_sound(bool water);
   void mission_plate();
@@ -116,8 +172,6 @@ class player final : public object<player> {
   void on_saucer(rt::Instance&);
   void on_shark(rt::Instance&);
   void on_boss_body(rt::Instance&);
-  bool klara_bossen() const;
-  double& total(int t);
 
   Sprites spr_;
 };

@@ -28,7 +28,7 @@ TABLE = []
 
 
 def write(name, sprite, w, h, frames, svg, origin=(0, 0), extra=(), comment=""):
-    save_svg(os.path.join(ART, name + ".svg"), w * frames, h, svg.parts, comment)
+    save_svg(art_path(name + ".svg"), w * frames, h, svg.parts, comment)
     TABLE.append((sprite, name, frames, w, h, origin, extra))
 
 
@@ -254,4 +254,4 @@ def main():
     print_short_sprite_table(TABLE, ["; The run's tube barriers, laser gates and arrow signs (tools/make_hazard_art.py)."])
 
 if __name__ == "__main__":
-    main()
+    run(main)

@@ -5,7 +5,7 @@ yellow, then red at the rim, with a soft outer glow; the origin is its centre
 so it can be stretched either way."""
 import os
 
-from palette import ART, RED, RED_SHADE, WHITE, YELLOW, YELLOW_LIGHT, num
+from palette import RED, RED_SHADE, WHITE, YELLOW, YELLOW_LIGHT, art_path, num, print_sprite_table, run
 
 W, H = 48, 256
 
@@ -28,9 +28,11 @@ def main():
     ]
     svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">'
            + "".join(parts) + "</svg>\n")
-    with open(os.path.join(ART, "laser.svg"), "w") as f:
+    with open(art_path("laser.svg"), "w") as f:
         f.write(svg)
+    print_sprite_table([], [("laser_sprite", "laser.svg", 1, W, H, W // 2, H // 2,
+                             "the hot beam: a saucer's laser, and turned on its side the boost flame")])
 
 
 if __name__ == "__main__":
-    main()
+    run(main)

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Builds the paint shop's scheme pictures: the machine as a plane in each of
 the eight colour schemes, drawn with the machine's own shapes and paint, plus
-the asset-table section for it.
+the asset-table section for it (both also under --out and --table).
 
     data/art/menu_paintshop.png   8 frames of 132 x 56, one per scheme in
                                   scheme order (0 yellow ... 7 seafury),
@@ -14,10 +14,12 @@ the full size the shop draws it at.
 Run from anywhere:  python3 tools/make_paintshop_art.py
 """
 
-import os
-
-from make_machine_art import FH, FW, SCHEMES, Skin, machine, resolve, role_colours, write_png
-from palette import ART
+from machine.pieces import machine
+from machine.raster import Skin
+from machine.roles import FH, FW
+from machine.schemes import SCHEMES, role_colours
+from machine.skins import resolve, write_png
+from palette import art_path, emit_table, run
 
 PW, PH = 132, 56       # a picture
 SCALE = 0.85           # of the skin's own size
@@ -74,19 +76,18 @@ def build_pictures():
     for y in range(PH):
         for pic in pictures:
             strip += pic[y * PW * 4:(y + 1) * PW * 4]
-    os.makedirs(ART, exist_ok=True)
-    write_png(os.path.join(ART, "menu_paintshop.png"), PW * len(pictures), PH, strip)
+    write_png(art_path("menu_paintshop.png"), PW * len(pictures), PH, strip)
     return len(pictures)
 
 
 def main():
     frames = build_pictures()
     # This section belongs in data/assets.ini.
-    print("; The paint shop's scheme pictures: the plane in each colour scheme, in")
-    print("; scheme order (tools/make_paintshop_art.py).")
-    print("[sprite menu_paintshop_sprite]\nfile=art/menu_paintshop.png\nframes=%d\nwidth=%d\nheight=%d\n"
-          "origin_x=%d\norigin_y=%d" % (frames, PW, PH, PW // 2, PH // 2))
+    emit_table("; The paint shop's scheme pictures: the plane in each colour scheme, in\n"
+               "; scheme order (tools/make_paintshop_art.py).\n"
+               "[sprite menu_paintshop_sprite]\nfile=art/menu_paintshop.png\nframes=%d\nwidth=%d\nheight=%d\n"
+               "origin_x=%d\norigin_y=%d" % (frames, PW, PH, PW // 2, PH // 2))
 
 
 if __name__ == "__main__":
-    main()
+    run(main)

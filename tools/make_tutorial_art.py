@@ -23,7 +23,7 @@ Run from anywhere:  python3 tools/make_tutorial_art.py
 import os
 
 from palette import *  # noqa: F401,F403  (the shared palette, ROOT, ART, num and the SVG helpers)
-from make_menu_art import Svg, poly_d, rrect_d, arc_pts  # shared drawing helpers
+from menu.kit import Svg, arc_pts, poly_d, rrect_d  # shared drawing helpers
 
 
 def write_svg(name, w, h, frames, comment):
@@ -206,7 +206,6 @@ def write_ini():
 
 
 def main():
-    os.makedirs(ART, exist_ok=True)
     build_tutorial()
     build_arrow()
     build_veil()
@@ -215,4 +214,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    run(main)

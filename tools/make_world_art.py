@@ -29,7 +29,7 @@ TABLE = []
 
 
 def write(name, sprite, w, h, frames, svg, origin=(0, 0), comment=""):
-    save_svg(os.path.join(ART, name + ".svg"), w * frames, h, svg.parts, comment)
+    save_svg(art_path(name + ".svg"), w * frames, h, svg.parts, comment)
     TABLE.append((sprite, name, frames, w, h, origin, ()))
 
 
@@ -465,4 +465,4 @@ def main():
     print_short_sprite_table(TABLE)
 
 if __name__ == "__main__":
-    main()
+    run(main)

@@ -1,8 +1,60 @@
-"""The game's palette (data/art/STYLE.md) and what every art generator shares."""
+"""The game's palette (data/art/STYLE.md) and what every art generator shares.
+
+Every generator writes its pictures into data/art (and data/skins) and prints
+the [sprite ...] sections of data/assets.ini it knows; run through `run`, it
+also takes
+
+    --out DIR      write the pictures into DIR/art and DIR/skins instead
+    --table FILE   write the asset-table sections into FILE instead of printing them
+"""
+import argparse
 import os
+import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-ART = os.path.join(ROOT, "data", "art")
+DATA = os.path.join(ROOT, "data")
+ART = os.path.join(DATA, "art")
+
+_out = {"data": DATA, "table": None}
+
+
+def art_path(name):
+    """Where a generated picture goes: data/art/NAME, or under --out."""
+    d = os.path.join(_out["data"], "art")
+    os.makedirs(d, exist_ok=True)
+    return os.path.join(d, name)
+
+
+def skin_path(name):
+    """Where a generated skin strip goes: data/skins/NAME, or under --out."""
+    d = os.path.join(_out["data"], "skins")
+    os.makedirs(d, exist_ok=True)
+    return os.path.join(d, name)
+
+
+def emit_table(text):
+    """Asset-table sections: printed to paste into data/assets.ini, or added to the --table file."""
+    if _out["table"]:
+        with open(_out["table"], "a", encoding="utf-8") as f:
+            f.write(text + "\n")
+    else:
+        print(text)
+
+
+def run(main, argv=None):
+    """Runs a generator's main with the shared --out and --table options."""
+    tool = os.path.basename(sys.argv[0])
+    p = argparse.ArgumentParser(prog=tool, description=(sys.modules["__main__"].__doc__ or "").split("\n")[0])
+    p.add_argument("--out", metavar="DIR", help="write the pictures into DIR/art and DIR/skins instead of data/")
+    p.add_argument("--table", metavar="FILE", help="write the asset-table sections into FILE instead of printing them")
+    args = p.parse_args(argv)
+    if args.out:
+        _out["data"] = os.path.abspath(args.out)
+    if args.table:
+        _out["table"] = os.path.abspath(args.table)
+        with open(_out["table"], "w", encoding="utf-8"):
+            pass
+    main()
 
 INK = "#1b1b2a"
 SKY_HIGH = "#3f98e8"
@@ -80,7 +132,7 @@ def write_strip(name, w, h, frames, comment, tool):
         lines.extend(fr.parts)
         lines.append("</g>")
     lines.append("</svg>")
-    with open(os.path.join(ART, name), "w", encoding="utf-8") as f:
+    with open(art_path(name), "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
 
 
@@ -144,33 +196,32 @@ class Svg:
 
 
 def print_sprite_table(header, sprites):
-    """Prints the [sprite ...] sections for data/assets.ini, each under its own comment.
+    """Emits the [sprite ...] sections for data/assets.ini, each under its own comment.
 
-    header: lines printed first; sprites: (name, file, frames, w, h, ox, oy, what)."""
-    for line in header:
-        print(line)
+    header: lines emitted first; sprites: (name, file, frames, w, h, ox, oy, what)."""
+    lines = list(header)
     for name, file, frames, w, h, ox, oy, what in sprites:
-        print("; %s\n[sprite %s]\nfile=art/%s\nframes=%d\nwidth=%d\nheight=%d\norigin_x=%d\norigin_y=%d\n"
-              % (what, name, file, frames, w, h, ox, oy))
+        lines.append("; %s\n[sprite %s]\nfile=art/%s\nframes=%d\nwidth=%d\nheight=%d\norigin_x=%d\norigin_y=%d\n"
+                     % (what, name, file, frames, w, h, ox, oy))
+    emit_table("\n".join(lines))
 
 
 def print_short_sprite_table(table, header=()):
-    """Prints [sprite ...] sections for data/assets.ini, leaving out one frame and zero origins.
+    """Emits [sprite ...] sections for data/assets.ini, leaving out one frame and zero origins.
 
     table: (sprite, svg name, frames, w, h, (ox, oy), extra lines)."""
-    for line in header:
-        print(line)
+    lines = list(header)
     for sprite, name, frames, w, h, (ox, oy), extra in table:
-        print("[sprite %s]" % sprite)
-        print("file=art/%s.svg" % name)
+        lines.append("[sprite %s]" % sprite)
+        lines.append("file=art/%s.svg" % name)
         if frames != 1:
-            print("frames=%d" % frames)
-        print("width=%d" % w)
-        print("height=%d" % h)
+            lines.append("frames=%d" % frames)
+        lines.append("width=%d" % w)
+        lines.append("height=%d" % h)
         if ox:
-            print("origin_x=%s" % num(ox))
+            lines.append("origin_x=%s" % num(ox))
         if oy:
-            print("origin_y=%s" % num(oy))
-        for e in extra:
-            print(e)
-        print()
+            lines.append("origin_y=%s" % num(oy))
+        lines.extend(extra)
+        lines.append("")
+    emit_table("\n".join(lines))

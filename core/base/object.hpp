@@ -43,7 +43,7 @@ class object : public rt::Entity<T>, public pause_fields {
   // A pausable instance made while the game is paused is frozen at once,
   // keeping the motion it was created with for the resume.
   void on_after_create() override {
-    if (pausable && g().pause == 1) freeze(*this, *this);
+    if (pausable && g().pause == pause_state::paused) freeze(*this, *this);
   }
 };
 

@@ -13,21 +13,23 @@ namespace game {
 
 // The values of `start` of `master`: the take-off.
 namespace takeoff_state {
-inline constexpr double idle = 0, driving = 1, lifting = 2, flying = 3;
-}
+inline constexpr double idle = 0;     // at the quay
+inline constexpr double driving = 1;  // driving along the quay
+inline constexpr double lifting = 2;  // lifting off
+inline constexpr double flying = 3;   // levelling out: the run is under way
+}  // namespace takeoff_state
 
-// The values of `klara_bossen` of `master`.
+// The values of `klara_bossen` ("beat the boss") of `master`.
 namespace boss_state {
-inline constexpr double not_beaten = 0, bursting = 1, beaten = 2;
-}
+inline constexpr double not_beaten = 0;  // not beaten, or no boss in this run
+inline constexpr double bursting = 1;
+inline constexpr double beaten = 2;
+}  // namespace boss_state
 
 // The variables of `master` that other entities read and write.
 struct master_vars {
-  // The take-off: 0 idle at the quay, 1 driving along it, 2 lifting off,
-  // 3 levelling out (the run is under way).
-  double start = 0;
-  // The boss: 0 not beaten (or no boss), 1 bursting, 2 beaten.
-  double klara_bossen = 0;
+  double start = takeoff_state::idle;             // the take-off
+  double klara_bossen = boss_state::not_beaten;  // the boss
   // The endless skylines' last building of each row, so no two in a row match.
   double prev_city = 0, prev_city_bg = 0;
   // 1 while the result plate takes touches; a workshop hint over it sets 0.

@@ -29,8 +29,9 @@ double check_level(double v) { return whole(v) && v >= -kMaxCount && v <= kMaxCo
 double check_count(double v, double fallback) { return whole(v) && v >= 0 && v <= kMaxCount ? v : fallback; }
 double check_switch(double v, double fallback) { return v == 0 || v == 1 ? v : fallback; }
 double check_hint(double v) {
-  if (v == 3) return 2;  // state 3 lives in memory only: a relaunch resumes at 2
-  return v == 0 || v == 1 || v == 2 || v == 4 ? v : 0;
+  namespace h = visa_hint_workshop_state;
+  if (v == h::second_due) return h::opened;  // lives in memory only: a relaunch resumes at "opened"
+  return v == h::fresh || v == h::first_due || v == h::opened || v == h::done ? v : h::fresh;
 }
 
 void load_settings(State& s) {
@@ -38,7 +39,7 @@ void load_settings(State& s) {
   s.sound_toggle = check_switch(read(f, "sound", "sound_on"), 1);
   s.music_toggle = check_switch(read(f, "sound", "music_on"), 1);
   s.visa_tutorial = check_switch(read(f, "tutorial", "tutorial_on"), 1);
-  s.visa_hint_workshop = check_hint(f.read_number("tutorial", "hint_workshop_on", 0));
+  s.visa_hint_workshop = check_hint(f.read_number("tutorial", "hint_workshop_on", visa_hint_workshop_state::fresh));
   s.first_run = check_switch(read(f, "tutorial", "water_only_on"), 1);
   s.afford_new_gadget = check_switch(read(f, "tutorial", "afford_new_gadget_on"), 0);
   s.mission = check_mission(f.read_number("misc", "mission", 1));

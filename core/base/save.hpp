@@ -22,7 +22,7 @@ double check_mission(double v);                    // whole 1..51, else 1
 double check_level(double v);
 double check_count(double v, double fallback);     // whole 0..2147483647, else fallback
 double check_switch(double v, double fallback);    // 0 or 1, else fallback
-double check_hint(double v);                       // 0, 1, 2, 4 (3 reads as 2), else 0
+double check_hint(double v);                       // a hint_workshop_state (run_since reads as opened), else fresh
 
 // Launch reads.
 void load_settings(State& s);

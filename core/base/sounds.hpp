@@ -1,7 +1,7 @@
 // The game's sound table: every sound by number, with its name and whether it
-// loops. This is the one place that ties names to numbers; handlers name a
-// sound through the constants in game::snd, and the volume presets and stop
-// lists use the numbers.
+// loops. This is the one place that ties names to numbers; handlers, the
+// volume presets and the stop lists name a sound through the constants in
+// game::snd.
 #pragma once
 
 #include <array>

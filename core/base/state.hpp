@@ -18,7 +18,18 @@ namespace game {
 
 // ---- gadgets ----
 inline constexpr int kGadgets = 10;
-enum Gadget { skrotmagnet, kamikaze, rostgas, fiskenet, minor, vinge, batteri, kulspruta, torpeder, mullvad };
+enum Gadget {
+  skrotmagnet,  // the scrap magnet
+  kamikaze,     // the boost a fatal hit sets off
+  rostgas,      // the rust gas
+  fiskenet,     // the fishing nets
+  minor,        // the mines
+  vinge,        // the flaps: more lift and more weight
+  batteri,      // the battery: each charge absorbs a hit
+  kulspruta,    // the machine gun's bullets
+  torpeder,     // the torpedoes
+  mullvad,      // the burrowing drills ("mole")
+};
 
 struct GadgetInfo {
   std::string_view key;        // "skrotmagnet": the INI key; the variable is gadget_ + key
@@ -110,13 +121,31 @@ namespace pause_state {
 inline constexpr double running = 0, paused = 1;
 }
 
+// The values of `visa_hint_workshop`. second_due is never written, so a
+// relaunch there reads opened.
+namespace visa_hint_workshop_state {
+inline constexpr double fresh = 0;       // a fresh game
+inline constexpr double first_due = 1;   // the tutorial has ended: hint 1 is due
+inline constexpr double opened = 2;      // the workshop has been opened
+inline constexpr double second_due = 3;  // a run has started since: hint 2 is due once affordable
+inline constexpr double done = 4;
+}  // namespace visa_hint_workshop_state
+
 // The game-wide variables.
 struct State {
   // "settings.ini"
-  double sound_toggle = 1, music_toggle = 1;
-  double visa_tutorial = 1, visa_hint_workshop = 0, first_run = 1, afford_new_gadget = 0;
+  double sound_toggle = 1, music_toggle = 1;  // 1 on, 0 off
+  double visa_tutorial = 1;  // "show the tutorial": 1 until the first-run tutorial is passed
+  double visa_hint_workshop = visa_hint_workshop_state::fresh;  // "show the workshop hint"
+  double first_run = 1;  // 1 until a run first leaves the air: the first change leads into the water
+  double afford_new_gadget = 0;  // 1 when the bank covers some gadget's next level
+  // The mission to beat next (1 to 50; 51, the endless run, once the game is
+  // completed), the machine's colour scheme (0 to 7), 1 while the paint
+  // shop's button calls for attention, 1 once the game-completed plate has
+  // been shown.
   double mission = 1, color_scheme = 0, paintshop_attention = 1, displayed_aftermath = 0;
-  // "scores.ini"
+  // "scores.ini": the scores of the last run, the best run and this run;
+  // scrap_saved is the bank, the scrap the workshop spends.
   double score_last = 0, score_best = 0, score_current = 0, scrap_saved = 0;
   std::array<double, kTotals> total{};  // total_air_distance ...
   // "gadgets.ini": gadget_skrotmagnet ... gadget_mullvad
@@ -126,25 +155,36 @@ struct State {
   std::array<double, kAchievements> p_achievement{};
 
   // Set at every room start.
-  std::array<std::array<double, 3>, kGadgets> gadget_pris{};  // gadget_<key>_pris, _pris2, _pris3
-  rt::Rgb c_dyr{220, 30, 30};
-  double music_volume = 0.6;
+  // The prices ("pris") of each gadget's three levels: gadget_<key>_pris, _pris2, _pris3.
+  std::array<std::array<double, 3>, kGadgets> gadget_pris{};
+  rt::Rgb c_dyr{220, 30, 30};  // "dyr" is dear: the colour of a price the bank does not cover
+  double music_volume = 0.6;   // the songs' volume while the music is on
   std::array<double, 51> mission_numbers{};  // mission_ufohunt ... mission_eternity
+  // The run's score (the scrap it has collected), 1 when it has beaten the
+  // best, and the mission this run plays.
   double score = 0, score_new_best = 0, mission_current = 1;
 
-  // The run's pace and scrolling: the game pace, the scroll factor and the
-  // six layer speeds derived from it every frame.
-  double hastighet = 1, meny_hastighet = 0.2;
+  // The run's pace and scrolling.
+  double hastighet = 1;         // "speed": the run's pace, 1 to 7, rising while the run lasts
+  double meny_hastighet = 0.2;  // "menu speed": the scroll factor the layer speeds follow
+  // The six layer speeds derived from the scroll factor every frame, slowest
+  // to fastest (negative: the world scrolls left); hastighet7 is the ground's.
   double hastighet2 = 0, hastighet3 = 0, hastighet4 = 0, hastighet5 = 0, hastighet6 = 0, hastighet7 = 0;
-  double pause = 0;
+  double pause = pause_state::running;
 
   // Set at launch.
   rt::FontId font_numbers = rt::kNoFont, font_text = rt::kNoFont;
+  // Medium changes since the run last went into the air, the water and the
+  // ground ("dirt"): 0 for the one entered, 1 for the one left.
   double since_air = 0, since_water = 1, since_dirt = 1;
-  double prev_music1 = 0, prev_music2 = 0;
-  std::string language;
+  double prev_music1 = 0, prev_music2 = 0;  // the last song played and the one before
+  std::string language;                     // the display's language code ("sv" reads Swedish)
+  // The build's switches: game services on iOS or Google Play, the paint
+  // shop, the ads' banner (all fixed at launch).
   double game_setting_ios = 0, game_setting_google_play = 0, show_paintshop = 1, ads = 0;
-  double use_gamecenter = 0, use_gameservices = 0;
+  double use_gamecenter = 0, use_gameservices = 0;  // 1 while that service is in use
+  // 1 when the next room start takes off at once (a replay); 1 until the
+  // first main menu of a launch.
   double autostart = 0, new_game = 1;
 
   // The text catalogue: text_... (and test_score_new_best), "A" when missing.

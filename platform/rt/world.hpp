@@ -120,8 +120,10 @@ class World {
   void destroy_all() {
     each<T>([](T& t) { t.destroy(); });
   }
-  template <class T>
-  void user_event(int n) {
+  // n: a number, or the type's own enum of its user events.
+  template <class T, class E>
+  void user_event(E e) {
+    const int n = static_cast<int>(e);
     each<T>([n](T& t) { t.on_user_event(n); });
   }
   template <class T, class K>

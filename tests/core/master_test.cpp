@@ -99,7 +99,7 @@ int begin_drive(Launch& l) {
   master* m = l.w().first<master>();
   m->start = 1;
   l.w().create<obsticle_spawner>(0, 0);
-  m->timers.set(5, 1);
+  m->timers.set(master::timer::exhaust, 1);
   return l.w().room_frame();
 }
 

@@ -57,7 +57,7 @@ TEST_F(Music, DrawAvoidsTheLastTwoWithAtMostFiveRedraws) {
     ASSERT_EQ(last_song(), want) << round;
     EXPECT_EQ(s.prev_music1, want);
     EXPECT_EQ(s.prev_music2, p1);
-    EXPECT_EQ(m.timers.get(0), kSongFrames[static_cast<size_t>(want)] - 1);
+    EXPECT_EQ(m.timers.get(music_controller::timer::next_song), kSongFrames[static_cast<size_t>(want)] - 1);
     if (draws > 1) ++redrawn;
     if (draws == 6 && (want == p1 || want == p2)) ++stood;
     m.destroy();
@@ -106,10 +106,10 @@ TEST_F(Music, SeventhSongJoinsAtTheAirwavesMission) {
   music_controller& m = l.w().create<music_controller>(0, 0);
   l.h->run(3);
   EXPECT_EQ(last_song(), 7) << "the airwaves run opens with song seven";
-  EXPECT_EQ(m.timers.get(0), 2250 - 1) << "scheduled by the table's length";
+  EXPECT_EQ(m.timers.get(music_controller::timer::next_song), 2250 - 1) << "scheduled by the table's length";
   EXPECT_EQ(s.prev_music1, 7);
   // Later songs of that run are drawn from 1 to 7.
-  m.timers.set(0, 1);
+  m.timers.set(music_controller::timer::next_song, 1);
   l.h->run(1);
   rt::Random copy = l.w().rng();
   int want = expected_draw(copy, 7, s.prev_music1, s.prev_music2, nullptr);
@@ -126,7 +126,7 @@ TEST_F(Music, TutorialPlaysSongOne) {
   EXPECT_EQ(last_song(), 1);
   EXPECT_EQ(s.prev_music1, 1);
   EXPECT_EQ(s.prev_music2, 5);
-  m.timers.set(0, 1);
+  m.timers.set(music_controller::timer::next_song, 1);
   l.h->run(2);
   EXPECT_EQ(last_song(), 1);
 }
@@ -137,11 +137,11 @@ TEST_F(Music, SongEndsCountOnlyWithMusicOn) {
   music_controller& m = l.w().create<music_controller>(0, 0);
   l.h->run(3);
   EXPECT_EQ(s.total[total_song_ends], 0) << "the first pick counts nothing";
-  m.timers.set(0, 1);
+  m.timers.set(music_controller::timer::next_song, 1);
   l.h->run(2);
   EXPECT_EQ(s.total[total_song_ends], 1);
   s.music_toggle = 0;
-  m.timers.set(0, 1);
+  m.timers.set(music_controller::timer::next_song, 1);
   l.h->run(2);
   EXPECT_EQ(s.total[total_song_ends], 1);
 }
@@ -161,10 +161,10 @@ TEST_F(Music, VolumeFollowsTheSwitchAFrameAfterTheFirstSong) {
 TEST_F(Music, PauseDoesNotDelayTheNextSong) {
   music_controller& m = l.w().create<music_controller>(0, 0);
   l.h->run(3);
-  double left = m.timers.get(0);
+  double left = m.timers.get(music_controller::timer::next_song);
   l.s().pause = 1;
   l.h->run(10);
-  EXPECT_EQ(m.timers.get(0), left - 10);
+  EXPECT_EQ(m.timers.get(music_controller::timer::next_song), left - 10);
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST_F(Pause, FreezeAndRestoreAreExactAndTimersStandStill) {
   ASSERT_EQ(l.s().pause, 1);
   double hs = puff.prev_hspeed, vs = puff.prev_vspeed;
   EXPECT_NE(hs, 0);
-  double left = puff.timers.get(0);
+  double left = puff.timers.get(steam::timer::life_end);
   EXPECT_GT(left, 0);
   double x0 = m.x, y0 = m.y, px = puff.x, py = puff.y;
   EXPECT_EQ(m.vspeed, 0);
@@ -105,7 +105,7 @@ TEST_F(Pause, FreezeAndRestoreAreExactAndTimersStandStill) {
   EXPECT_EQ(m.y, y0);
   EXPECT_EQ(puff.x, px);
   EXPECT_EQ(puff.y, py);
-  EXPECT_EQ(puff.timers.get(0), left) << "held";
+  EXPECT_EQ(puff.timers.get(steam::timer::life_end), left) << "held";
   EXPECT_EQ(l.w().count<player>(), 0) << "the take-off stands still";
   tap_pause();
   l.h->run(2);
@@ -125,7 +125,7 @@ TEST_F(Pause, FreezeAndRestoreAreExactAndTimersStandStill) {
     l.w().each<steam>([&](steam& p) { found = found || p.serial() == id; });
     return found;
   };
-  EXPECT_EQ(puff.timers.get(0), left - 1);
+  EXPECT_EQ(puff.timers.get(steam::timer::life_end), left - 1);
   l.h->run(static_cast<int>(left) - 1);
   EXPECT_TRUE(exists());
   l.h->run(1);
@@ -178,11 +178,11 @@ TEST_F(Pause, SuspensionPausesAtOnceAndAgainAfterAResumeWhileSuspended) {
 
 TEST_F(Pause, SuspensionCancelsAPendingRequest) {
   start_run();
-  button().timers.set(1, 10);
+  button().timers.set(menu_button_pause::timer::toggle, 10);
   l.h->suspend();
   l.h->run(1);
   l.h->resume();
-  EXPECT_EQ(button().timers.get(1), -1);
+  EXPECT_EQ(button().timers.get(menu_button_pause::timer::toggle), -1);
 }
 
 TEST_F(Pause, BackKeyPausesButNotWhilePaused) {
@@ -194,7 +194,7 @@ TEST_F(Pause, BackKeyPausesButNotWhilePaused) {
   l.h->back();  // in the pause menu the exit button takes it
   l.h->run(1);
   EXPECT_EQ(e.image_xscale, 0.75);
-  EXPECT_EQ(button().timers.get(1), -1) << "the pause button ignores it";
+  EXPECT_EQ(button().timers.get(menu_button_pause::timer::toggle), -1) << "the pause button ignores it";
 }
 
 TEST_F(Pause, EntityMadeWhilePausedIsFrozenWithItsMotionKept) {
@@ -252,7 +252,7 @@ TEST_F(Pause, NoCompletionPauseForADyingMachine) {
   start_run();
   l.w().first<player>()->dying = 1;
   ASSERT_TRUE(complete_mission(l.w(), 1));
-  EXPECT_EQ(button().timers.get(1), -1);
+  EXPECT_EQ(button().timers.get(menu_button_pause::timer::toggle), -1);
   EXPECT_EQ(button().pause_mission_completed, 0);
 }
 

@@ -72,9 +72,9 @@ TEST_F(RunFixture, UnlockCheckAtTheTargetRequestsThePopupAndSaves) {
 TEST_F(RunFixture, BelowTheTargetTheCheckUnlocksNothingButTheSyncDoesSilently) {
   run_controller();
   l.s().total[total_kills_ufos] = 498;
-  l.w().user_event<achievement_controller>(0);
+  l.w().user_event<achievement_controller>(achievement_controller::event::unlock_check);
   EXPECT_EQ(l.s().achievement[ufo_hunter], 0);
-  l.w().user_event<achievement_controller>(1);
+  l.w().user_event<achievement_controller>(achievement_controller::event::progress_sync);
   EXPECT_EQ(l.s().achievement[ufo_hunter], 1);
   EXPECT_EQ(file_flag(ufo_hunter), 1);
   EXPECT_EQ(popup()->visa_achievement[ufo_hunter], 0) << "no popup for a silent unlock";
@@ -86,7 +86,7 @@ TEST_F(RunFixture, RefreshShowsHundredForUnlockedWhateverTheCounter) {
   l.s().achievement[tune_in] = 1;
   l.s().total[total_song_ends] = 2;
   l.s().total[total_kills_sharks] = 7;
-  l.w().user_event<achievement_controller>(2);
+  l.w().user_event<achievement_controller>(achievement_controller::event::progress_refresh);
   EXPECT_EQ(l.s().p_achievement[tune_in], 100);
   EXPECT_EQ(l.s().p_achievement[fisherman], 14);
   EXPECT_EQ(l.s().achievement[fisherman], 0);
@@ -104,7 +104,7 @@ TEST_F(RunFixture, PopupShowsSameCheckUnlocksOneAfterAnother) {
   run_controller();
   l.s().total[total_water_distance] = 2000;  // aquatic
   l.s().total[total_kills_sharks] = 50;      // fisherman
-  l.w().user_event<achievement_controller>(0);
+  l.w().user_event<achievement_controller>(achievement_controller::event::unlock_check);
   l.h->run(1);
   EXPECT_EQ(popup()->showing(), aquatic);
   l.h->run(89);
@@ -118,11 +118,11 @@ TEST_F(RunFixture, PopupShowsSameCheckUnlocksOneAfterAnother) {
 TEST_F(RunFixture, EarlierAchievementPreemptsAndTheInterruptedOneDoesNotReturn) {
   run_controller();
   l.s().total[total_kills_sharks] = 50;  // fisherman
-  l.w().user_event<achievement_controller>(0);
+  l.w().user_event<achievement_controller>(achievement_controller::event::unlock_check);
   l.h->run(40);
   ASSERT_EQ(popup()->showing(), fisherman);
   l.s().total[total_air_distance] = 30000;  // airborne, earlier in the table
-  l.w().user_event<achievement_controller>(0);
+  l.w().user_event<achievement_controller>(achievement_controller::event::unlock_check);
   l.h->run(1);
   EXPECT_EQ(popup()->showing(), airborne);
   l.h->run(89);
@@ -134,10 +134,10 @@ TEST_F(RunFixture, EarlierAchievementPreemptsAndTheInterruptedOneDoesNotReturn) 
 TEST_F(RunFixture, LaterAchievementWaitsForTheNoticeOnScreen) {
   run_controller();
   l.s().total[total_air_distance] = 30000;
-  l.w().user_event<achievement_controller>(0);
+  l.w().user_event<achievement_controller>(achievement_controller::event::unlock_check);
   l.h->run(30);
   l.s().total[total_kills_sharks] = 50;
-  l.w().user_event<achievement_controller>(0);
+  l.w().user_event<achievement_controller>(achievement_controller::event::unlock_check);
   l.h->run(59);
   EXPECT_EQ(popup()->showing(), airborne);
   l.h->run(2);
@@ -153,7 +153,7 @@ TEST_F(RunFixture, PopupDrawsItsNoticeAtTheTop) {
     l.w().destroy_all<achievement_controller>();
     run_controller();
     l.s().total[total_kills_mines] = 5;
-    l.w().user_event<achievement_controller>(0);
+    l.w().user_event<achievement_controller>(achievement_controller::event::unlock_check);
     l.h->run(2);
     double mid = l.w().view().w / 2.0, drop = ads * 100;
     EXPECT_TRUE(l.h->draws().has_text(l.s().text("text_achievement"), mid - 80, 49 + drop, rt::HAlign::left));
@@ -193,8 +193,8 @@ TEST(AchievementServices, GameCenterPostsProgressAndGooglePlayOnlyFull) {
     l.w().create<achievement_controller>(0, 0);
     EXPECT_EQ(l.w().count<achievement_screen>(), 0) << "no popup with a service";
     rec.posts.clear();
-    l.w().user_event<achievement_controller>(0);
-    l.w().user_event<achievement_controller>(1);
+    l.w().user_event<achievement_controller>(achievement_controller::event::unlock_check);
+    l.w().user_event<achievement_controller>(achievement_controller::event::progress_sync);
     using P = std::pair<std::string, double>;
     if (service == 0) {
       EXPECT_EQ(rec.posts, (std::vector<P>{{"com.scrapdive.game.achievement1", 100},
@@ -221,7 +221,7 @@ TEST(AchievementServices, UnavailableServiceLeavesTheFlagLocked) {
   l.s().use_gamecenter = 1;
   l.s().total[total_kills_mines] = 5;
   l.w().create<achievement_controller>(0, 0);
-  l.w().user_event<achievement_controller>(0);
+  l.w().user_event<achievement_controller>(achievement_controller::event::unlock_check);
   EXPECT_EQ(l.s().achievement[minesweeper], 0);
   EXPECT_EQ(l.s().p_achievement[minesweeper], 100);
   EXPECT_EQ(down.posts, 0);

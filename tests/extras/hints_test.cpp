@@ -53,7 +53,7 @@ struct Hints : ::testing::Test {
   // room start that is not the first).
   void menu_from_builder() {
     destroy_main_menu(l.w());
-    l.w().user_event<master>(0);
+    l.w().user_event<master>(master::event::build_main_menu);
     l.h->run(2);
   }
   // A run from the main menu up to the player's creation.

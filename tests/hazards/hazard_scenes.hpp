@@ -91,7 +91,7 @@ struct run_scene {
     m->start = takeoff_state::driving;
     created = w().room_frame();
     w().create<obsticle_spawner>(0, 0);
-    m->timers.set(5, 1);
+    m->timers.set(master::timer::exhaust, 1);
     scan_frame(created);
   }
   // The frame in which timer k of the scheduler fires.
@@ -133,7 +133,7 @@ struct run_scene {
   // freezes or starts three frames later.
   void request_pause() {
     if (!w().exists<menu_button_pause>()) w().create<menu_button_pause>(w().view().w - 70, 68);
-    w().first<menu_button_pause>()->timers.set(1, 1);
+    w().first<menu_button_pause>()->timers.set(menu_button_pause::timer::toggle, 1);
   }
   // Pauses or resumes and runs until the world has frozen or started again.
   void toggle_pause() {

@@ -187,7 +187,7 @@ TEST_F(MenuTest, PlayStartsTheRunAtThePressAndLeavesThePauseButton) {
 TEST_F(MenuTest, ExhaustPuffsStartWithTheRun) {
   tap_on<menu_button_mission>(l);
   l.h->run(3);
-  ASSERT_FALSE(l.w().first<master>()->timers.running(5));
+  ASSERT_FALSE(l.w().first<master>()->timers.running(master::timer::exhaust));
   tap_on<menu_button_play>(l);
   l.h->run(1);
   int before = l.w().count<steam>();

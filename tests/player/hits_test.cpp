@@ -257,7 +257,7 @@ TEST(Hits, DrillThroughASaucerAndASharkTransformsAndThrowsDebris) {
     }
     EXPECT_EQ(p.drilling, 1);
     EXPECT_EQ(l_total(r), t0 + 1) << "one transform at the first contact";
-    EXPECT_EQ(p.timers.get(1), 14) << "the drill return 15 frames after the last contact";
+    EXPECT_EQ(p.timers.get(player::timer::drill_return), 14) << "the drill return 15 frames after the last contact";
     EXPECT_EQ(p.dying, 0);
     hover(15);
     EXPECT_EQ(p.drilling, 0);

@@ -92,7 +92,7 @@ inline void toggle_pause(Launch& l) {
   rt::World& w = l.w();
   if (!w.exists<menu_button_pause>()) w.create<menu_button_pause>(w.view().w - 70, 68);
   double was = l.s().pause;
-  w.first<menu_button_pause>()->timers.set(1, 1);
+  w.first<menu_button_pause>()->timers.set(menu_button_pause::timer::toggle, 1);
   ASSERT_GE(l.h->run_until([&] { return l.s().pause != was; }, 5), 0);
 }
 
@@ -101,7 +101,7 @@ inline void toggle_pause(Launch& l) {
 inline int begin_drive(Launch& l) {
   master* m = l.w().first<master>();
   m->start = takeoff_state::driving;
-  m->timers.set(5, 1);
+  m->timers.set(master::timer::exhaust, 1);
   return l.w().room_frame();
 }
 
