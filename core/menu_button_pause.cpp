@@ -142,9 +142,11 @@ void menu_button_pause::on_begin_step() {
       return;
     }
     if (suspended) {
+      // A pending request is dropped; the menu (or the panel) is built here
+      // unless the request built it in the frame before.
       timers.set(timer::toggle, -1);
       completion_request = 0;
-      on_user_event(static_cast<int>(event::build_menu));
+      if (pause_click != 1) on_user_event(static_cast<int>(event::build_menu));
     }
     pause_click = 0;
     s.pause = pause_state::paused;
