@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 #include "core/master.hpp"
 #include "core/menu_button_pause.hpp"
@@ -51,7 +52,7 @@ struct Pause : ::testing::Test {
   menu_button_pause& button() { return *l.w().first<menu_button_pause>(); }
   int tap_pause() {
     menu_button_pause& b = button();
-    return l.h->tap(b.x, b.y);
+    return l.h->tap(b.x, b.y - l.w().view().y);
   }
 };
 
@@ -290,6 +291,71 @@ TEST_F(Pause, RandomPausesSuspensionsAndTapsNeverShowTwoMenus) {
       if (::testing::Test::HasFailure()) return;
     }
   }
+}
+
+// ---- the controls stand still while the camera slides ----
+
+// The machine crosses into the water: the camera's slide begins in the
+// next frame.
+void dive(Launch& l) {
+  player& p = *l.w().first<player>();
+  p.y = 700;
+  p.vspeed = 0;
+}
+double screen_y(const rt::Instance& i) { return i.y - i.world().view().y; }
+
+TEST_F(Pause, ThePauseButtonStandsInItsPlaceThroughASlide) {
+  start_run();
+  dive(l);
+  std::vector<double> tops, ys;
+  for (int f = 0; f < 20; ++f) {
+    l.h->run(1);
+    tops.push_back(l.w().view().y);
+    ys.push_back(screen_y(button()));
+  }
+  EXPECT_EQ(tops.back(), 480) << "the slide ran";
+  for (size_t f = 0; f < ys.size(); ++f) EXPECT_EQ(ys[f], 68) << "frame " << f << ", view top " << tops[f];
+}
+
+TEST_F(Pause, APauseTakenMidSlideShowsItsMenuInItsPlaces) {
+  start_run();
+  dive(l);
+  l.h->run(5);
+  ASSERT_GT(l.w().view().y, 0);
+  ASSERT_LT(l.w().view().y, 480);
+  tap_pause();
+  ASSERT_GE(l.h->run_until([&] { return l.s().pause == pause_state::paused; }, 5), 0);
+  double vh = l.w().view().h;
+  for (int f = 0; f < 3; ++f) {
+    SCOPED_TRACE(f);
+    EXPECT_EQ(screen_y(button()), 138);
+    EXPECT_EQ(screen_y(*l.w().first<menu_button_exit>()), vh - 68);
+    EXPECT_EQ(screen_y(*l.w().first<menu_button_sound>()), 392);
+    EXPECT_EQ(screen_y(*l.w().first<menu_button_music>()), 482);
+    EXPECT_EQ(screen_y(*l.w().first<menu_button_replay_small>()), 302);
+    EXPECT_EQ(screen_y(*l.w().first<menu_mission_description>()), vh / 2 - 85);
+    l.w().each<menu_plate_head>([&](menu_plate_head& h) { EXPECT_EQ(screen_y(h), vh / 2 - 85); });
+    l.h->run(1);
+  }
+  // The exit button answers where it is drawn.
+  menu_button_exit& e = *l.w().first<menu_button_exit>();
+  l.h->tap(e.x, e.y - l.w().view().y);
+  l.h->run(1);
+  EXPECT_EQ(e.image_xscale, 0.75);
+}
+
+TEST_F(Pause, TheMissionCompletedPanelOfAMidSlideGoalStandsInItsPlace) {
+  start_run();
+  ASSERT_TRUE(complete_mission(l.w(), 1));
+  l.h->run(25);
+  dive(l);
+  ASSERT_GE(l.h->run_until([&] { return l.s().pause == pause_state::paused; }, 20), 0);
+  ASSERT_GT(l.w().view().y, 0) << "paused mid-slide";
+  ASSERT_LT(l.w().view().y, 480);
+  double vh = l.w().view().h;
+  EXPECT_EQ(screen_y(*l.w().first<mission_completed>()), vh / 2 - 85);
+  l.w().each<menu_plate_row1>([&](menu_plate_row1& r) { EXPECT_GT(screen_y(r), vh / 2 - 85); });
+  l.w().each<menu_plate_bottom>([&](menu_plate_bottom& b) { EXPECT_EQ(screen_y(b), vh / 2 - 85 + 218); });
 }
 
 TEST_F(Pause, BackKeyPausesButNotWhilePaused) {
