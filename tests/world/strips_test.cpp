@@ -132,9 +132,9 @@ TEST(Strip, StandStillWhilePausedAndGoOnAfter) {
 TEST(Strip, FirstSuccessorsOfTheStartTiles) {
   Launch l;
   l.start();
-  l.h->run(1);  // the room's first frame, in which the scene is made
-  EXPECT_EQ(xs_of<dirt3>(l.w()), (std::vector<double>{0, 512}));
-  l.h->run(1);
+  // The scene is made at the head of the room's first frame, which is its
+  // first step.
+  testing::look_at_room_start(l, [](rt::World& w) { EXPECT_EQ(xs_of<dirt3>(w), (std::vector<double>{0, 512})); });
   EXPECT_EQ(xs_of<dirt3>(l.w()), (std::vector<double>{-1, 511, 1023})) << "made at 1024 - 1, then both moved";
   EXPECT_EQ(xs_of<kajkant>(l.w()).size(), 4u);
   l.h->run(1);
