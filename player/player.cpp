@@ -7,6 +7,7 @@
 #include "core/base/sounds.hpp"
 #include "extras/achievement_controller.hpp"
 #include "extras/tutorial_object.hpp"
+#include "hazards/boss_parts.hpp"
 #include "hazards/enemies.hpp"
 #include "hazards/enemy_spawners.hpp"
 #include "menus/run_end_buttons.hpp"
@@ -675,15 +676,7 @@ void player::end_run() {
   w.user_event<achievement_controller>(0);
   w.user_event<achievement_controller>(1);
 
-  if (s.score > s.score_best) {
-    s.score_best = s.score;
-    s.score_new_best = 1;
-    write_through(s, kScoresFile, "scores", "score_best", s.score_best);
-  }
-  s.score_current = s.score;
-  write_through(s, kScoresFile, "scores", "score_current", s.score_current);
-  bank_run(s);
-  s.score = 0;
+  settle_run_scores(s);
 
   // Replay and exit, or a due workshop hint over the results; the workshop
   // plate and the result plate.
