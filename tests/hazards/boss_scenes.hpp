@@ -53,8 +53,8 @@ struct boss_run {
     spawned = w().room_frame();
     return w().create<boss_spawner>(1400, 90);
   }
-  // Frames since the spawner was made, counting the frame it was made in.
-  int age() { return w().room_frame() - spawned; }
+  // The last frame run, counted from the frame the spawner was made before.
+  int age() { return w().room_frame() - 1 - spawned; }
 
   // One frame with the finger holding the machine near height y.
   void hold_at_once(double y) {
