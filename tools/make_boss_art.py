@@ -589,22 +589,30 @@ def cracks():
 def icon():
     s = Svg()
     s.sw = 2
-    # fin, body, tail rim, head
-    s.poly([(30, 20), (56, 8), (76, 8), (78, 24)], RED)
-    s.line([(56, 8), (76, 8)], METAL, sw=3)
-    s.rect(18, 22, 96, 26, RED)
-    s.rect(20, 28, 92, 14, METAL_DARK, stroke=None)
-    for rx in (36, 56, 76, 96):
-        s.line([(rx, 22), (rx, 48)], METAL, sw=3)
-    s.line([(18, 28), (114, 28)])
-    s.line([(18, 42), (114, 42)])
-    s.path("M 112 22 C 130 22 140 30 140 36 C 140 44 130 48 112 48 Z", RED)
-    s.circle(124, 31, 4.5, GLASS)
-    s.circle(125, 31, 1.8, RED, stroke=None)
-    s.ellipse(16, 35, 5, 16, METAL)
-    s.ellipse(17, 35, 2.5, 11, INK, stroke=None)
-    s.line([(6, 54), (34, 54)], METAL, sw=4)
-    s.line([(6, 54), (34, 54)], INK, sw=1)
+    # the spined fin
+    for x0 in (30, 48, 66):
+        s.poly([(x0, 26), (x0 + 6, 6), (x0 + 18, 26)], RED)
+        s.line([(x0 + 14, 25), (x0 + 6, 7)], METAL, sw=2.5)
+    # the open body with its ribs
+    s.rect(20, 22, 92, 34, RED, r=3)
+    s.rect(21, 30, 90, 18, METAL_DARK, stroke=None)
+    for rx in (38, 56, 74, 92):
+        s.rect(rx - 2, 20, 4, 38, METAL, sw=1.5)
+    s.line([(20, 30), (112, 30)])
+    s.line([(20, 48), (112, 48)])
+    # the head with its eye and teeth
+    head = "M 108 20 C 128 20 142 30 142 40 C 142 50 130 58 108 58 Z"
+    s.path(head, RED)
+    s.poly([(141, 45), (120, 48), (114, 54), (134, 53)], INK, stroke=None)
+    s.poly([(124, 47), (128, 47), (126, 51)], METAL_LIGHT, stroke=None)
+    s.poly([(132, 46), (136, 46), (134, 50)], METAL_LIGHT, stroke=None)
+    s.circle(124, 33, 7, GLASS)
+    s.circle(126, 34, 3, RED, stroke=None)
+    s.line([(116, 25), (132, 28)], METAL_DARK, sw=3)
+    s.path(head, "none")
+    # the engine rim at the tail
+    s.ellipse(18, 39, 6, 20, METAL)
+    s.ellipse(19, 39, 3, 14, INK, stroke=None)
     write("boss_icon", "boss_icon_sprite", 144, 64, 1, s, origin=(72, 32), comment="the boss, for its mission's goal")
 
 
