@@ -31,6 +31,15 @@ void achievement_controller::on_timer(int k) {
   unlock_check();
 }
 
+void post_score_and_sync(rt::World& w) {
+  const State& s = state_of(w);
+  rt::GameServices& gs = w.services();
+  if (s.use_gamecenter == 1 && gs.available()) gs.post_score(kLeaderboardIos, s.score);
+  if (s.use_gameservices == 1 && gs.available()) gs.post_score(kLeaderboardAndroid, s.score);
+  w.user_event<achievement_controller>(0);
+  w.user_event<achievement_controller>(1);
+}
+
 void achievement_controller::on_user_event(int n) {
   if (n == 0) unlock_check();
   if (n == 1) progress_sync();

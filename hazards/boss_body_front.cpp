@@ -124,11 +124,7 @@ void boss_body_front::reward() {
   State& s = g();
   set_boss_state(w, boss_state::beaten);
   w.create<menu_mission_reward_boss>(w.view().w / 2.0, w.view().h / 2.0 - 190);
-  rt::GameServices& gs = w.services();
-  if (s.use_gamecenter == 1 && gs.available()) gs.post_score(kLeaderboardIos, s.score);
-  if (s.use_gameservices == 1 && gs.available()) gs.post_score(kLeaderboardAndroid, s.score);
-  w.user_event<achievement_controller>(0);
-  w.user_event<achievement_controller>(1);
+  post_score_and_sync(w);
   settle_run_scores(s);
   rt::Audio& a = w.audio();
   for (int n : {snd::sound_bubbles, snd::sound_flying_throttle, snd::sound_flying_diving, snd::sound_digging})

@@ -22,11 +22,22 @@ constexpr double kSegmentWidth = 128, kSegmentHeight = 384;
 
 bool paused(const rt::World& w) { return state_of(w).pause == pause_state::paused; }
 
-// Mirrors and flips a piece of scrap, each with a chance of one in two.
-void mirror_at_random(rt::Instance& i, rt::Random& r) {
+// A piece of debris: falling, one of the three pieces at a size from lo up
+// to hi on each axis, mirrored and flipped with a chance of one in two each.
+void dress_debris(rt::Instance& i, double lo, double hi) {
+  rt::World& w = i.world();
+  rt::Random& r = w.rng();
+  i.gravity = 0.75;
+  i.sprite = w.assets().find_sprite("saucer_scrap_sprite");
+  i.image_index = static_cast<double>(r.irandom(2));
+  i.image_speed = 0;
+  i.image_xscale = r.random_range(lo, hi);
+  i.image_yscale = r.random_range(lo, hi);
   if (r.chance(2)) i.image_xscale = -i.image_xscale;
   if (r.chance(2)) i.image_yscale = -i.image_yscale;
 }
+
+constexpr double kDebrisLife = 40;
 
 }  // namespace
 
@@ -111,17 +122,9 @@ void bubble_boss::on_create() {
 // ---- scrap at the machine ----
 
 void boss_scrap::on_create() {
-  rt::World& w = world();
-  rt::Random& r = w.rng();
-  gravity = 0.75;
-  sprite = w.assets().find_sprite("saucer_scrap_sprite");
-  image_index = static_cast<double>(r.irandom(2));
-  image_speed = 0;
-  image_xscale = r.random_range(0.75, 1.25);
-  image_yscale = r.random_range(0.75, 1.25);
-  mirror_at_random(*this, r);
-  rotation = r.random_range(-10, 10);
-  timers.set(timer::gone, 40);
+  dress_debris(*this, 0.75, 1.25);
+  rotation = world().rng().random_range(-10, 10);
+  timers.set(timer::gone, kDebrisLife);
   join_pause(*this, *this);
 }
 
@@ -155,15 +158,8 @@ void boss_scrap2::on_create() {
     destroy();
     return;
   }
-  rt::Random& r = w.rng();
-  gravity = 0.75;
-  sprite = w.assets().find_sprite("saucer_scrap_sprite");
-  image_index = static_cast<double>(r.irandom(2));
-  image_speed = 0;
-  image_xscale = r.random_range(0.5, 0.75);
-  image_yscale = r.random_range(0.5, 0.75);
-  mirror_at_random(*this, r);
-  timers.set(timer::gone, 40);
+  dress_debris(*this, 0.5, 0.75);
+  timers.set(timer::gone, kDebrisLife);
   join_pause(*this, *this);
 }
 

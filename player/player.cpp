@@ -669,13 +669,7 @@ void player::end_run() {
   w.destroy_all<enemy_drill_spawner>();
   run().remove_pause_button(w);
 
-  rt::GameServices& gs = w.services();
-  if (s.use_gamecenter == 1 && gs.available()) gs.post_score(kLeaderboardIos, s.score);
-  if (s.use_gameservices == 1 && gs.available()) gs.post_score(kLeaderboardAndroid, s.score);
-
-  w.user_event<achievement_controller>(0);
-  w.user_event<achievement_controller>(1);
-
+  post_score_and_sync(w);
   settle_run_scores(s);
 
   // Replay and exit, or a due workshop hint over the results; the workshop
