@@ -21,6 +21,7 @@
 #include "missions/mission_completed.hpp"
 #include "rt/collision.hpp"
 #include "rt/ini.hpp"
+#include "world/world_common.hpp"
 
 namespace game {
 namespace {
@@ -423,6 +424,44 @@ TEST(BossSounds, TheTailsRampsFrameByFrame) {
     EXPECT_EQ(drops.back(), 628);
     for (size_t i = 1; i < drops.size(); ++i) EXPECT_EQ(drops[i] - drops[i - 1], 8);
   }
+}
+
+
+// The particles that would only show outside the boss are not made, and the
+// cracks stay inside the body.
+TEST(BossEffects, MadeOnlyWhereTheBossIs) {
+  boss_run b;
+  ASSERT_TRUE(b.start());
+  b.spawn();
+  rt::World& w = b.w();
+  double nose = b.nose().x;
+  struct Case {
+    const char* what;
+    bool made;
+    bool (*make)(rt::World&, double, double);
+    double x, y;
+  };
+  auto spark = [](rt::World& w, double x, double y) { return w.create<sparks_boss>(x, y).alive(); };
+  auto bubble = [](rt::World& w, double x, double y) { return w.create<bubble_boss>(x, y).alive(); };
+  auto rain = [](rt::World& w, double x, double y) { return w.create<boss_scrap2>(x, y).alive(); };
+  for (Case c : {Case{"spark at 1150", true, spark, 1150, 800}, Case{"spark right of 1150", false, spark, 1151, 800},
+                 Case{"spark on a wide view", false, spark, 1300, 800}, Case{"bubble at 500", true, bubble, 600, 500},
+                 Case{"bubble above 500", false, bubble, 600, 499}, Case{"rain at the nose", true, rain, nose, 800},
+                 Case{"rain right of the nose", false, rain, nose + 1, 800}}) {
+    EXPECT_EQ(c.make(w, c.x, c.y), c.made) << c.what;
+  }
+  for (auto [at, held] : {std::pair{600.0, 780.0}, {780.0, 780.0}, {900.0, 900.0}, {980.0, 980.0}, {1100.0, 980.0}}) {
+    boss_crack& k = w.create<boss_crack>(192, at);
+    EXPECT_EQ(k.y, held) << at;
+    EXPECT_EQ(k.image_xscale, -k.image_yscale) << "mirrored";
+    EXPECT_GE(k.random_scale, 0.8);
+    EXPECT_LT(k.random_scale, 1.2);
+  }
+  // Under the surface the particles take the depth tint.
+  sparks_boss& deep = w.create<sparks_boss>(400, 1040);
+  EXPECT_EQ(deep.image_blend, depth_tint(1040, 640));
+  bubble_boss& bub = w.create<bubble_boss>(400, 1040);
+  EXPECT_EQ(bub.image_blend, depth_tint(1040, 540));
 }
 
 }  // namespace
