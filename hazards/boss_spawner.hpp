@@ -2,10 +2,10 @@
 // when the boss fight begins. Its creation places every piece of the boss at
 // a fixed offset from itself: the pipes, the wings and the 32 body segments
 // from the tail to the nose, 74 pieces in all, each at its top-left corner.
-// Every frame, also while paused, it sets the speed of all of them: 2 px a
-// frame right of the farthest layer's speed (3 px left in a run, 2 right once
-// the world stands), 0 while paused. It has no picture and does not move;
-// the win removes it.
+// Every frame, also while paused, it sets the speed of all of them: 2 plus
+// the layer speed hastighet4 (3 px a frame to the left in a run, 2 to the
+// right once the world stands), 0 while paused. It has no picture and does
+// not move; the win removes it.
 #pragma once
 
 #include "core/base/depth.hpp"

@@ -37,7 +37,14 @@ TEST(BossShots, DISABLED_TheFightFromApproachToCredits) {
     shot("3_inside");
     b.hold_at(870, 3);
     shot("3_inside_b");
-    ASSERT_TRUE(b.hold_until(870, [&] { return b.nose().klara_bossen == 1; }, 1600));
+    // Near the win, at full shake: the still end segments beside the
+    // shaking plain segment and nose, over one cycle.
+    ASSERT_TRUE(b.hold_until(870, [&] { return b.nose().x < 345; }, 1600));
+    for (int k = 0; k < 3; ++k) {
+      b.hold_at_once(870);
+      shot("3_shaking_" + std::to_string(k));
+    }
+    ASSERT_TRUE(b.hold_until(870, [&] { return b.nose().klara_bossen == 1; }, 100));
     b.hold_at(870, 9);
     shot("4_blast");
     b.hold_at(870, 50);
