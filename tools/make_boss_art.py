@@ -268,6 +268,9 @@ def tail():
            arc_pts(RIM_X + 4, cy, RIM_RX - 8, RIM_RY - 16, 160, 20), METAL_DARK, stroke=None)
     s.line(arc_pts(RIM_X, cy, RIM_RX - 6, RIM_RY - 8, 200, 250, 8), METAL_LIGHT, sw=5)
     s.ellipse(RIM_X + 5, cy, 9, RIM_RY - 34, INK, stroke=None)
+    # the engine's heat deep in the mouth
+    s.ellipse(RIM_X + 6, cy, 6, RIM_RY - 60, RED_SHADE, stroke=None, opacity=0.8)
+    s.ellipse(RIM_X + 7, cy, 3, RIM_RY - 110, RED_LIGHT, stroke=None, opacity=0.7)
     s.ellipse(RIM_X + 5, cy, 9, RIM_RY - 34, "none", METAL_DARK, sw=2)
     s.ellipse(RIM_X, cy, RIM_RX, RIM_RY, "none")
     for a in range(-60, 61, 30):
