@@ -36,10 +36,6 @@ class enemy_torpedo final : public object<enemy_torpedo> {
 // Drilled through by the machine.
 SCRAPDIVE_ENEMY_STAND_IN(saucer)
 SCRAPDIVE_ENEMY_STAND_IN(enemy_shark)
-SCRAPDIVE_ENEMY_STAND_IN(boss_body_straight)
-SCRAPDIVE_ENEMY_STAND_IN(boss_body_straight_end1)
-SCRAPDIVE_ENEMY_STAND_IN(boss_body_straight_end2)
-SCRAPDIVE_ENEMY_STAND_IN(boss_body_straight_end3)
 
 #undef SCRAPDIVE_ENEMY_STAND_IN
 

@@ -2,6 +2,7 @@
 
 #include "core/base/sounds.hpp"
 #include "menus/menu_plate.hpp"
+#include "menus/run_end_buttons.hpp"
 
 namespace game {
 
@@ -35,6 +36,48 @@ void menu_mission_reward::on_draw(rt::Draw& d) {
   d.text(s.font_text, s.text("text_reward_" + stem + "2"), x - 100, y + 116, rt::HAlign::left, rt::VAlign::top, 0.5);
   d.text(s.font_text, s.text("text_reward_bonus"), x - 100, y + 183, rt::HAlign::left, rt::VAlign::middle, 1);
   d.number(s.font_numbers, get_reward(), x + 226, y + 183, rt::HAlign::right, rt::VAlign::middle, 0.75);
+}
+
+// ---- the boss reward ----
+
+void menu_mission_reward_boss::on_create() {
+  pausable = false;
+  draw_on = draw_on_state::hidden;
+  if (g().music_toggle == 1) world().audio().loop(snd::music_end);
+  timers.set(timer::show, 15);
+  timers.set(timer::credits_button, 60);
+  timers.set(timer::song_again, 2);
+}
+
+void menu_mission_reward_boss::on_timer(int k) {
+  rt::World& w = world();
+  switch (static_cast<timer>(k)) {
+    case timer::song_again:
+      // The final song alone: the songs, the rotation and the final song stop.
+      run().stop_music(w);
+      w.audio().stop(snd::music_end);
+      if (g().music_toggle == 1) w.audio().loop(snd::music_end);
+      break;
+    case timer::show:
+      w.audio().play(snd::sound_menu_plate);
+      draw_on = draw_on_state::shown;
+      break;
+    case timer::credits_button:
+      w.create<menu_button_to_credits>(vw(w) - 102, vy(w) + vh(w) - 158);
+      break;
+  }
+}
+
+void menu_mission_reward_boss::on_draw(rt::Draw& d) {
+  if (draw_on != draw_on_state::shown) return;
+  const State& s = g();
+  const rt::Assets& a = world().assets();
+  draw_plate(d, a, x, y, 5);
+  d.sprite(a.find_sprite("menu_reward_boss_sprite"), 0, x, plate_row_top(y, 1));
+  d.text(s.font_text, s.text("text_reward_final_head"), x, y + 39, rt::HAlign::center, rt::VAlign::middle, 0.85);
+  double last = plate_row_top(y, 5);
+  d.text(s.font_text, s.text("text_reward_final1"), x - 230, last + 9, rt::HAlign::left, rt::VAlign::top, 0.5);
+  d.text(s.font_text, s.text("text_reward_final2"), x - 230, last + 35, rt::HAlign::left, rt::VAlign::top, 0.5);
 }
 
 }  // namespace game

@@ -103,4 +103,16 @@ inline constexpr int city_bg_start_generator = -900;
 inline constexpr int city_bg_generator = -900;
 inline constexpr int backdrop = -1000;
 
+// The final boss: its wings behind the body, the pipes over it and the
+// cracks over both; its debris rain and bubbles behind the machine, the
+// scrap and sparks thrown at the machine in front of it.
+inline constexpr int boss_wing = -320;
+inline constexpr int boss_body = -300;
+inline constexpr int boss_pipes = -290;
+inline constexpr int boss_crack = -280;
+inline constexpr int boss_scrap2 = -260;
+inline constexpr int bubble_boss = -250;
+inline constexpr int boss_scrap = 125;
+inline constexpr int sparks_boss = 130;
+
 }  // namespace game::depth

@@ -503,7 +503,9 @@ TEST(Scheduler, FinalMissionAirEndHandsOverToTheBoss) {
   EXPECT_EQ(r.w().count<enemy_water_spawner>(), 1);
   r.run_to(T + 400);
   EXPECT_EQ(r.w().count<enemy_water_spawner>(), 0) << "the water spawner leaves 300 frames after the boss";
-  r.run_to(T + 2000);
+  // Up to just before the boss is beaten (its nose reaches the win 1732
+  // frames after it came), which removes its spawner.
+  r.run_to(T + 1800);
   EXPECT_EQ(r.w().count<boss_spawner>(), 1);
   EXPECT_EQ(r.since(T + 101), std::vector<made>{}) << "nothing more is scheduled";
 }

@@ -14,6 +14,7 @@
 #include "extras/achievement_controller.hpp"
 #include "extras/result_plates.hpp"
 #include "extras/workshop_hints.hpp"
+#include "hazards/boss_parts.hpp"
 #include "hazards/enemies.hpp"
 #include "hazards/enemy_spawners.hpp"
 #include "hazards/laser_gates.hpp"
