@@ -12,4 +12,8 @@ namespace game {
 // guard held. Two goals met in one frame raise mission once.
 bool complete_mission(rt::World& w, int m, double delay = 30);
 
+// A completed mission's tracker goes this many frames after the completion,
+// as the mission-completed panel comes.
+inline constexpr double kTrackerRemoval = 30;
+
 }  // namespace game

@@ -51,6 +51,10 @@ inline constexpr int base_0 = 21;
 inline constexpr int obsticle_spawner = 100;
 inline constexpr int view_and_hide = 100;
 inline constexpr int enemy = 120;
+// Pickups, scrap and balloons float in front of the machine, under the
+// enemies; the score pop-ups stand over all of them.
+inline constexpr int pickup = 110;
+inline constexpr int bonus_score = 140;
 inline constexpr int gadget_boost = -5;  // behind the hull, the flame shows at the tail
 // Effects: the drill's holes lie on the ground strips and its chips and the
 // smoke fly behind the machine; the parts and the shock over it, the sparks
