@@ -419,6 +419,7 @@ TEST(EndOfRun, NarrowAffordabilityFirstThenTheFullOneInTheFile) {
           "batteri = 3\nkulspruta = 3\ntorpeder = 3\nmullvad = 3\n");
   r.l.file("scores.ini", "[scrap]\nscrap_saved = 2000\n");  // rust gas's second level
   ASSERT_TRUE(r.start());
+  r.p().temp_gadget_batteri = 0;  // the levels are for the workshop: here the beam is fatal
   contact<laser>(r, 1);
   ASSERT_GT(frames_until_dying(r, 2), 0);
   std::vector<double> written;  // the values the end of the run writes, in order
