@@ -251,20 +251,21 @@ def fishing_rod():
     # the line from the tip down to the float and the hook
     s.path("M %s %s Q %s %s %s %s" % (num(tip[0]), num(tip[1]), num(80), num(40), num(74), num(58)),
            "none", stroke=INK, sw=1.5)
-    s.circle(74, 58, 6, WHITE, sw=2)
-    s.path("M %s %s A 6 6 0 0 1 %s %s Z" % (num(68), num(58), num(80), num(58)), RED, sw=2)
-    s.line([(74, 64), (74, 72), (71, 75), (68, 72)], INK, sw=2)
+    s.circle(74, 58, 7.5, WHITE, sw=2.5)
+    s.path("M %s %s A 7.5 7.5 0 0 1 %s %s Z" % (num(66.5), num(58), num(81.5), num(58)), RED, sw=2.5)
+    s.line([(74, 65.5), (74, 73), (71, 76), (68, 73)], INK, sw=2)
     # the rod, bending toward its tip
     rod = [(24, 70), (44, 46), (60, 26), tip]
-    s.line(rod, INK, sw=7)
-    s.line(rod, YELLOW, sw=3.5)
+    s.line(rod, INK, sw=8.5)
+    s.line(rod, YELLOW, sw=4.5)
+    s.line([(30, 61), (44, 45)], YELLOW_LIGHT, sw=1.8)
     # the cork grip and the butt
     s.line([(12, 84), (26, 67)], INK, sw=13)
     s.line([(12, 84), (26, 67)], SOIL_LIGHT, sw=8)
     s.line([(14, 80), (22, 70)], CREAM, sw=2.2)
     # the reel under the rod
     s.line([(27, 70), (33, 75)], INK, sw=4)
-    s.circle(36, 78, 8.5, METAL, sw=2.5)
+    s.circle(36, 78, 9.5, METAL, sw=2.5)
     s.circle(36, 78, 3, METAL_DARK, sw=1.5)
     s.line([(36, 78), (42, 74)], INK, sw=2)
     # rings along the rod
@@ -406,8 +407,13 @@ def wing_nut():
 
 def scrap():
     s = Svg()
-    for i, pic in enumerate([nut(), bolt(), washer(), cog(), wing_nut()]):
-        s.group(i * SW, 0, pic)
+    # each piece grown about its centre as far as its circle of 48 allows
+    for i, (pic, k) in enumerate([(nut(), 1.15), (bolt(), 1.05), (washer(), 1.15), (cog(), 1.08),
+                                  (wing_nut(), 1.12)]):
+        s.raw('<g transform="translate(%s %s) scale(%s) translate(%s %s)">'
+              % (num(i * SW + SC), num(SC), num(k), num(-SC), num(-SC)))
+        s.parts.extend(pic.parts)
+        s.raw("</g>")
     write("pickup_scrap", "pickup_scrap_sprite", SW, SH, 5, s, (SC, SC), ("mask=precise_per_frame",),
           "a nut, a bolt, a washer, a cog and a wing nut")
 

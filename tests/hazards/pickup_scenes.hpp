@@ -40,8 +40,9 @@ struct spawner_scene : run_scene {
   // A run after its lift-off, with the scheduler holding still: only the
   // segment end `segment_timer` runs, far off, and its first air spawner is
   // gone; `mission` is the saved next mission (2: past the first one).
-  explicit spawner_scene(std::uint64_t seed = 7, int segment_timer = 1, double mission = 2)
-      : run_scene(0, seed) {
+  explicit spawner_scene(std::uint64_t seed = 7, int segment_timer = 1, double mission = 2,
+                         rt::Size display = {1280, 720})
+      : run_scene(0, seed, display) {
     take_off();
     run_to(created + 120);
     EXPECT_TRUE(w().exists<player>());
