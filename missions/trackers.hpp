@@ -22,8 +22,8 @@ namespace game {
     void on_create() override { pausable = true; }                             \
   };
 
-// The trackers of the missions a pickup or a scrap piece completes: the
-// completing take sets timer 0, which removes them. They take no part in
+// STAND-INS (no drawing yet): the trackers of the missions a pickup or a
+// scrap piece completes. The completing take sets timer 0, which removes them. They take no part in
 // the pause, so that removal runs on through one.
 #define SCRAPDIVE_COMPLETED_BY_TAKE_STAND_IN(type)                                  \
   class type final : public object<type> {                                         \
@@ -36,7 +36,7 @@ namespace game {
     }                                                                              \
   };
 
-// The fishing-rod mission's tracker: a pickup that becomes the rod flags it
+// STAND-IN (no drawing yet). The fishing-rod mission's tracker: a pickup that becomes the rod flags it
 // for 60 frames (timer 0 clears the flag), and the rod's take marks it picked
 // and removes the tracker 30 frames later (timer 1).
 class controller_jigrod final : public object<controller_jigrod> {
@@ -57,7 +57,7 @@ class controller_jigrod final : public object<controller_jigrod> {
   double jigrod_spawned = 0, jigrod_picked = 0;
 };
 
-// The boots mission's tracker: a pickup that becomes a boot flags that side
+// STAND-IN (no drawing or goal test yet). The boots mission's tracker: a pickup that becomes a boot flags that side
 // for 60 frames (timer 0 clears the left flag, timer 2 the right), and a
 // boot's take marks that side picked.
 class controller_boots final : public object<controller_boots> {
@@ -78,7 +78,7 @@ class controller_boots final : public object<controller_boots> {
   double boot_left_spawned = 0, boot_right_spawned = 0, boot_left_picked = 0, boot_right_picked = 0;
 };
 
-// The balloons mission's tracker: each balloon taken while the mission is
+// STAND-IN (no drawing or goal test yet). The balloons mission's tracker: each balloon taken while the mission is
 // open adds one.
 class controller_balloons final : public object<controller_balloons> {
  public:

@@ -4,6 +4,7 @@
 //   SCRAPDIVE_SHOTS=DIR game_tests --gtest_also_run_disabled_tests --gtest_filter='PickupShots.*'
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -107,6 +108,25 @@ TEST(PickupShots, DISABLED_PhasesTrailTakeAndMagnet) {
     for (int k = 0; k < 8; ++k) r.w().create<pickup_scrap>(350 + 60 * k, 560 - 20 * k);
     r.run(8);
     EXPECT_TRUE(r.l.h->screenshot(shots() + "/magnet_level3.png"));
+  }
+}
+
+// A real run from the menu, the machine held in the middle of the air while
+// the air spawner's batches come in, on three displays.
+TEST(PickupShots, DISABLED_ARealRunOnEachDisplay) {
+  for (rt::Size d : {rt::Size{1280, 720}, rt::Size{2400, 1080}, rt::Size{1024, 768}}) {
+    rt::headless::HarnessConfig cfg = testing::menu_config();
+    cfg.display = d;
+    cfg.seed = 12;
+    testing::InRun r(testing::kNoTutorial, "[gadgets]\nskrotmagnet = 1\n", cfg);
+    ASSERT_TRUE(r.start());
+    for (int f = 0; f < 560; ++f) {
+      r.p().y = 330 + 60 * std::sin(f / 40.0), r.p().vspeed = 0;
+      r.l.h->run(1);
+      if (f == 380 || f == 470 || f == 555) {
+        EXPECT_TRUE(r.l.h->screenshot(shots() + "/run_" + size_tag(d) + "_" + std::to_string(f) + ".png"));
+      }
+    }
   }
 }
 
