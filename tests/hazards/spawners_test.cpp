@@ -203,7 +203,7 @@ void enemy_table(int segment_timer, std::initializer_list<enemy_row> rows) {
         size_t before = r.of(e.type).size();
         r.step();
         if (r.of(e.type).size() == before) continue;
-        const spawned& m = r.of(e.type).back();
+        const spawned m = r.of(e.type).back();
         if (seen == 0) {
           EXPECT_EQ(m.frame - phase_start, first);
         }
