@@ -318,6 +318,7 @@ TEST(EndOfRun, SavesTheScoresAndTheScrapOnce) {
   InRun r;
   r.l.file("scores.ini", "[scores]\nscore_best = 1000\n[scrap]\nscrap_saved = 500\n");
   ASSERT_TRUE(r.start());
+  testing::no_collectibles(r.l.w());
   State& s = r.l.s();
   s.score = 1234;
   for (int visit = 0; visit < 2; ++visit) {
@@ -353,6 +354,7 @@ TEST(EndOfRun, ScoreEqualToTheBestIsNoNewBest) {
   InRun r;
   r.l.file("scores.ini", "[scores]\nscore_best = 300\n");
   ASSERT_TRUE(r.start());
+  testing::no_collectibles(r.l.w());
   r.l.s().score = 300;
   contact<laser>(r, 1);
   ASSERT_GT(frames_until_dying(r, 3), 0);
