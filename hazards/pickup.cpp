@@ -76,8 +76,7 @@ void pickup::declare(rt::TypeDecl<pickup>& d) {
   d.name("pickup").z(depth::pickup);
   d.on_collision<player>(&pickup::touch_machine);
   d.on_collision<pickup, pickup_scrap>(&pickup::overlap_collectible);
-  d.on_collision<laserball_up_spark, laserball_down_spark, laserball_laser_long, laserball_laser,
-                 laserball_laser_medium>(&pickup::overlap_gate);
+  on_gate_spark_or_beam(d, &pickup::overlap_gate);
 }
 
 double pickup::points(int k) { return k >= 0 && k < kItemKinds ? kItems[k].points : 0; }

@@ -13,8 +13,7 @@ void pickup_balloon::declare(rt::TypeDecl<pickup_balloon>& d) {
   d.name("pickup_balloon").z(depth::pickup);
   d.on_collision<player>(&pickup_balloon::touch_machine);
   d.on_collision<pickup, pickup_scrap>(&pickup_balloon::overlap_collectible);
-  d.on_collision<laserball_up_spark, laserball_down_spark, laserball_laser_long, laserball_laser,
-                 laserball_laser_medium>(&pickup_balloon::overlap_gate);
+  on_gate_spark_or_beam(d, &pickup_balloon::overlap_gate);
 }
 
 void pickup_balloon::on_create() {

@@ -15,8 +15,7 @@ double new_curve(rt::World& w) { return -50 + w.rng().random(100); }
 template <class Self>
 void declare_trail(rt::TypeDecl<Self>& d, const char* name) {
   d.name(name).z(depth::invisible);
-  d.template on_collision<laserball_up_spark, laserball_down_spark, laserball_laser_long, laserball_laser,
-                          laserball_laser_medium>(&Self::touch_gate);
+  on_gate_spark_or_beam(d, &Self::touch_gate);
 }
 
 }  // namespace
