@@ -26,12 +26,15 @@ inline constexpr int tutorial_object = 490;
 // The mist stands over the scene.
 inline constexpr int mist = 400;
 
-// The run's hazards and effects in front of the machine: the sparks over the
-// enemies they burst from; the laser gates with the beam's ends under the
-// balls and the sparks over both; the shock and the parts over the machine.
+// The run's hazards and effects in front of the machine: the score pop-ups
+// over all; the sparks over the enemies they burst from; the pickups, scrap
+// and balloons under the enemies; the laser gates with the beam's ends under
+// the balls and the sparks over both; the shock and the parts over the machine.
+inline constexpr int bonus_score = 140;
 inline constexpr int sparks = 130;
 inline constexpr int electrics = 130;
 inline constexpr int enemy = 120;
+inline constexpr int pickup = 110;
 inline constexpr int obsticle_spawner = 100;
 inline constexpr int view_and_hide = 100;
 inline constexpr int laserball_spark = 62;
