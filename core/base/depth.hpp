@@ -67,6 +67,9 @@ inline constexpr int electrics_player = 41;
 inline constexpr int sparks = 130;
 inline constexpr int electrics = 130;
 
+// The run's mission goal, drawn on the screen layer beside the run score.
+inline constexpr int mission_tracker = 0;
+
 // The mist stands over the scene.
 inline constexpr int mist = 400;
 
