@@ -5,6 +5,7 @@
 // completing nothing); each mission's own tracker replaces its line.
 #pragma once
 
+#include "missions/collectors.hpp"
 #include "missions/counters.hpp"
 #include "core/base/depth.hpp"
 #include "core/base/object.hpp"
@@ -21,37 +22,22 @@ namespace game {
     void on_create() override { pausable = true; }                             \
   };
 
-SCRAPDIVE_TRACKER_STAND_IN(collector_stockpile)
 SCRAPDIVE_TRACKER_STAND_IN(meter_tunneling)
-SCRAPDIVE_TRACKER_STAND_IN(collector_engine)
 SCRAPDIVE_TRACKER_STAND_IN(controller_jigrod)
-SCRAPDIVE_TRACKER_STAND_IN(collector_secret)
 SCRAPDIVE_TRACKER_STAND_IN(timer)
 SCRAPDIVE_TRACKER_STAND_IN(meter_submarine)
 SCRAPDIVE_TRACKER_STAND_IN(transforming_controller)
 SCRAPDIVE_TRACKER_STAND_IN(meter_propeller)
-SCRAPDIVE_TRACKER_STAND_IN(collector_festivity)
-SCRAPDIVE_TRACKER_STAND_IN(collector_drone)
 SCRAPDIVE_TRACKER_STAND_IN(meter_surveillance)
-SCRAPDIVE_TRACKER_STAND_IN(collector_showdown)
-SCRAPDIVE_TRACKER_STAND_IN(collector_apples)
 SCRAPDIVE_TRACKER_STAND_IN(meter_underground)
 SCRAPDIVE_TRACKER_STAND_IN(controller_ascend)
-SCRAPDIVE_TRACKER_STAND_IN(collector_dog)
 SCRAPDIVE_TRACKER_STAND_IN(meter_fuel)
 SCRAPDIVE_TRACKER_STAND_IN(controller_boots)
-SCRAPDIVE_TRACKER_STAND_IN(collector_gasstorage)
 SCRAPDIVE_TRACKER_STAND_IN(controller_descend)
-SCRAPDIVE_TRACKER_STAND_IN(collector_digger)
 SCRAPDIVE_TRACKER_STAND_IN(meter_nemo)
-SCRAPDIVE_TRACKER_STAND_IN(collector_robot)
-SCRAPDIVE_TRACKER_STAND_IN(collector_supply)
 SCRAPDIVE_TRACKER_STAND_IN(controller_balloons)
 SCRAPDIVE_TRACKER_STAND_IN(controller_vertical)
-SCRAPDIVE_TRACKER_STAND_IN(collector_reverb)
 SCRAPDIVE_TRACKER_STAND_IN(meter_airshow)
-SCRAPDIVE_TRACKER_STAND_IN(collector_battery)
-SCRAPDIVE_TRACKER_STAND_IN(collector_newengine)
 
 #undef SCRAPDIVE_TRACKER_STAND_IN
 
