@@ -7,6 +7,7 @@
 
 #include "missions/collectors.hpp"
 #include "missions/counters.hpp"
+#include "missions/meters.hpp"
 #include "core/base/depth.hpp"
 #include "core/base/object.hpp"
 #include "missions/meter_final.hpp"
@@ -22,22 +23,13 @@ namespace game {
     void on_create() override { pausable = true; }                             \
   };
 
-SCRAPDIVE_TRACKER_STAND_IN(meter_tunneling)
 SCRAPDIVE_TRACKER_STAND_IN(controller_jigrod)
-SCRAPDIVE_TRACKER_STAND_IN(timer)
-SCRAPDIVE_TRACKER_STAND_IN(meter_submarine)
 SCRAPDIVE_TRACKER_STAND_IN(transforming_controller)
-SCRAPDIVE_TRACKER_STAND_IN(meter_propeller)
-SCRAPDIVE_TRACKER_STAND_IN(meter_surveillance)
-SCRAPDIVE_TRACKER_STAND_IN(meter_underground)
 SCRAPDIVE_TRACKER_STAND_IN(controller_ascend)
-SCRAPDIVE_TRACKER_STAND_IN(meter_fuel)
 SCRAPDIVE_TRACKER_STAND_IN(controller_boots)
 SCRAPDIVE_TRACKER_STAND_IN(controller_descend)
-SCRAPDIVE_TRACKER_STAND_IN(meter_nemo)
 SCRAPDIVE_TRACKER_STAND_IN(controller_balloons)
 SCRAPDIVE_TRACKER_STAND_IN(controller_vertical)
-SCRAPDIVE_TRACKER_STAND_IN(meter_airshow)
 
 #undef SCRAPDIVE_TRACKER_STAND_IN
 
