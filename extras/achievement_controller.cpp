@@ -22,19 +22,27 @@ double achievement_percent(int index, double counter) {
 void achievement_controller::on_create() {
   pausable = false;
   if (g().offline()) world().create<achievement_screen>(0, 0);
-  timers.set(0, 30);
+  timers.set(timer::unlock_check, 30);
 }
 
 void achievement_controller::on_timer(int k) {
-  if (k != 0) return;
-  timers.set(0, 30);
+  if (static_cast<timer>(k) != timer::unlock_check) return;
+  timers.set(timer::unlock_check, 30);
   unlock_check();
 }
 
 void achievement_controller::on_user_event(int n) {
-  if (n == 0) unlock_check();
-  if (n == 1) progress_sync();
-  if (n == 2) progress_refresh();
+  switch (static_cast<event>(n)) {
+    case event::unlock_check:
+      unlock_check();
+      break;
+    case event::progress_sync:
+      progress_sync();
+      break;
+    case event::progress_refresh:
+      progress_refresh();
+      break;
+  }
 }
 
 void achievement_controller::unlock_check() {
@@ -46,7 +54,9 @@ void achievement_controller::unlock_check() {
     if (flag != 0 || s.total[static_cast<size_t>(a.counter)] < a.target) continue;
     s.p_achievement[static_cast<size_t>(i)] = 100;
     if (s.offline()) {
-      world().each<achievement_screen>([i](achievement_screen& p) { p.visa_achievement[static_cast<size_t>(i)] = 1; });
+      world().each<achievement_screen>([i](achievement_screen& p) {
+        p.visa_achievement[static_cast<size_t>(i)] = visa_achievement_state::requested;
+      });
       flag = 1;
     }
     if (s.use_gamecenter == 1 && services.available()) {

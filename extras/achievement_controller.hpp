@@ -25,9 +25,16 @@ double achievement_percent(int index, double counter);
 class achievement_controller final : public object<achievement_controller> {
  public:
   static void declare(rt::TypeDecl<achievement_controller>& d) { d.name("achievement_controller"); }
+  // unlock_check: the check every 30 frames.
+  enum class timer { unlock_check = 0 };
+  // What the controller is asked to do; the progress sync destroys it.
+  enum class event { unlock_check = 0, progress_sync = 1, progress_refresh = 2 };
+
+  // Asks every controller for e.
+  static void send(rt::World& w, event e) { w.user_event<achievement_controller>(static_cast<int>(e)); }
+
   void on_create() override;
   void on_timer(int k) override;
-  // 0: unlock check; 1: progress sync (destroys the controller); 2: progress refresh.
   void on_user_event(int n) override;
 
  private:

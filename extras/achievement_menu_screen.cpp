@@ -22,7 +22,7 @@ bool in_running_run(rt::World& w) {
   const rt::Instance* m = run_control(w).controller_instance(w);
   if (!m || m->visible) return false;
   const player* p = w.first<player>();
-  return !p || p->dying < 3;
+  return !p || p->dying < dying_state::ended;
 }
 
 }  // namespace
@@ -39,9 +39,9 @@ void achievement_menu_screen::on_create() {
   rt::World& w = world();
   // Opened from the pause menu: bring the percentages up to the counts of
   // this run so far. At the quay and after the run's end they already are.
-  if (in_running_run(w)) w.user_event<achievement_controller>(2);
-  page = 1;
-  arrow_left_scale = arrow_right_scale = 1;
+  if (in_running_run(w)) achievement_controller::send(w, achievement_controller::event::progress_refresh);
+  page = kFirstPage;
+  arrow_left_scale = arrow_right_scale = button_scale::rest;
 }
 
 void achievement_menu_screen::on_step() {
@@ -53,19 +53,19 @@ void achievement_menu_screen::on_step() {
   if (tx > x) {
     if (page >= kPages) return;
     page += 1;
-    arrow_right_scale = 0.75;
+    arrow_right_scale = button_scale::pressed;
   } else {
-    if (page <= 1) return;
+    if (page <= kFirstPage) return;
     page -= 1;
-    arrow_left_scale = 0.75;
+    arrow_left_scale = button_scale::pressed;
   }
   w.audio().play(snd::sound_menu_click);
-  timers.set(0, 2);
+  timers.set(timer::release_arrows, 2);
 }
 
 void achievement_menu_screen::on_timer(int k) {
-  if (k != 0) return;
-  arrow_left_scale = arrow_right_scale = 1;
+  if (static_cast<timer>(k) != timer::release_arrows) return;
+  arrow_left_scale = arrow_right_scale = button_scale::rest;
 }
 
 void achievement_menu_screen::on_draw_screen(rt::Draw& d) {
@@ -107,7 +107,7 @@ void achievement_menu_screen::on_draw_screen(rt::Draw& d) {
 
   rt::SpriteId arrow = a.find_sprite("menu_button_arrow_sprite");
   double ay = arrows_top + kPlateRow / 2;
-  bool first = p <= 1, last = p >= kPages;
+  bool first = p <= kFirstPage, last = p >= kPages;
   d.sprite(arrow, 0, x - kHalfWidth / 2, ay, arrow_left_scale, arrow_left_scale, 180, first ? kFaint : rt::kWhite,
            first ? 0.5 : 1);
   d.sprite(arrow, 0, x + kHalfWidth / 2, ay, arrow_right_scale, arrow_right_scale, 0, last ? kFaint : rt::kWhite,

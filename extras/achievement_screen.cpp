@@ -4,30 +4,31 @@ namespace game {
 
 void achievement_screen::on_create() {
   pausable = false;
-  visa_achievement.fill(0);
-  visat_achievement.fill(0);
+  visa_achievement.fill(visa_achievement_state::idle);
+  visat_achievement.fill(visat_achievement_state::waiting);
 }
 
 int achievement_screen::showing() const {
   for (int i = 0; i < kAchievements; ++i)
-    if (visa_achievement[static_cast<size_t>(i)] == 1) return i;
+    if (visa_achievement[static_cast<size_t>(i)] == visa_achievement_state::requested) return i;
   return -1;
 }
 
 void achievement_screen::on_step() {
   int i = showing();
   if (i < 0) return;
-  if (visat_achievement[static_cast<size_t>(i)] == 0) {
-    visat_achievement[static_cast<size_t>(i)] = 1;
-    timers.set(0, 90);  // replaces any notice still counting
+  if (visat_achievement[static_cast<size_t>(i)] == visat_achievement_state::waiting) {
+    visat_achievement[static_cast<size_t>(i)] = visat_achievement_state::shown;
+    timers.set(timer::notice_end, 90);  // replaces any notice still counting
   }
 }
 
 void achievement_screen::on_timer(int k) {
-  if (k != 0) return;
+  if (static_cast<timer>(k) != timer::notice_end) return;
   // Ends the notice on screen and every notice it interrupted.
   for (int i = 0; i < kAchievements; ++i)
-    if (visat_achievement[static_cast<size_t>(i)] == 1) visa_achievement[static_cast<size_t>(i)] = 0;
+    if (visat_achievement[static_cast<size_t>(i)] == visat_achievement_state::shown)
+      visa_achievement[static_cast<size_t>(i)] = visa_achievement_state::idle;
 }
 
 void achievement_screen::on_draw_screen(rt::Draw& d) {

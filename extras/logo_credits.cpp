@@ -37,11 +37,11 @@ void draw_credits(rt::Draw& d, const rt::Assets& a, const State& s, double x, do
 
 void logo_screen::on_create() {
   pausable = false;
-  timers.set(0, 2);
+  timers.set(timer::plate_sound, 2);
 }
 
 void logo_screen::on_timer(int k) {
-  if (k == 0) world().audio().play(snd::sound_menu_plate);
+  if (static_cast<timer>(k) == timer::plate_sound) world().audio().play(snd::sound_menu_plate);
 }
 
 void logo_screen::on_draw_screen(rt::Draw& d) {
@@ -62,41 +62,41 @@ void credits_screen::on_draw(rt::Draw& d) { draw_credits(d, world().assets(), g(
 
 void end_credits_screen::on_create() {
   pausable = false;
-  draw_on = 0;
-  timers.set(0, 15);
-  timers.set(1, 60);
+  draw_on = draw_on_state::hidden;
+  timers.set(timer::show, 15);
+  timers.set(timer::exit_button, 60);
 }
 
 void end_credits_screen::on_timer(int k) {
   rt::World& w = world();
-  if (k == 0) {
-    w.audio().play(snd::sound_menu_plate);
-    draw_on = 1;
-  } else if (k == 1) {
-    w.create<menu_button_exit_from_credits>(vw(w) - 102, vy(w) + vh(w) - 158);
+  switch (static_cast<timer>(k)) {
+    case timer::show:
+      show_plate(*this, draw_on);
+      break;
+    case timer::exit_button:
+      create_in_way_back_place<menu_button_exit_from_credits>(w);
+      break;
   }
 }
 
 void end_credits_screen::on_draw(rt::Draw& d) {
-  if (draw_on == 1) draw_credits(d, world().assets(), g(), x, y);
+  if (draw_on == draw_on_state::shown) draw_credits(d, world().assets(), g(), x, y);
 }
 
 // ---- game completed ----
 
 void klarat_spelet::on_create() {
   pausable = false;
-  draw_on = 0;
-  timers.set(4, 15);
+  draw_on = draw_on_state::hidden;
+  timers.set(timer::show, 15);
 }
 
 void klarat_spelet::on_timer(int k) {
-  if (k != 4) return;
-  world().audio().play(snd::sound_menu_plate);
-  draw_on = 1;
+  if (static_cast<timer>(k) == timer::show) show_plate(*this, draw_on);
 }
 
 void klarat_spelet::on_draw(rt::Draw& d) {
-  if (draw_on != 1) return;
+  if (draw_on != draw_on_state::shown) return;
   const State& s = g();
   const rt::Assets& a = world().assets();
   rt::SpriteId row = a.find_sprite("menu_plate_row1_sprite");

@@ -3,6 +3,7 @@
 #include "core/base/save.hpp"
 #include "core/base/skins.hpp"
 #include "core/base/sounds.hpp"
+#include "menus/menu_button.hpp"
 #include "menus/menu_plate.hpp"
 
 namespace game {
@@ -11,7 +12,7 @@ void paintshop_screen::on_create() {
   pausable = false;
   world().audio().play(snd::sound_menu_plate);
   if (g().sound_toggle == 1) world().audio().set_volume(snd::sound_gas, 0.3);
-  paintscale.fill(1);
+  paintscale.fill(button_scale::rest);
 }
 
 int paintshop_screen::scheme_at(double tx, double ty) const {
@@ -48,19 +49,19 @@ void paintshop_screen::on_step() {
   State& s = g();
   if (k < 0 || k == s.color_scheme) return;
   w.audio().play(snd::sound_gas);
-  paintscale[static_cast<size_t>(k)] = 0.75;
-  timers.set(0, 2);
+  paintscale[static_cast<size_t>(k)] = button_scale::pressed;
+  timers.set(timer::release_pictures, 2);
   apply_color_scheme(w, k);
-  on_user_event(7);
+  on_user_event(static_cast<int>(event::mask_machine));
   save_setting(s, &State::color_scheme, "misc", "color_scheme", k);
 }
 
 void paintshop_screen::on_timer(int k) {
-  if (k == 0) paintscale.fill(1);
+  if (static_cast<timer>(k) == timer::release_pictures) paintscale.fill(button_scale::rest);
 }
 
 void paintshop_screen::on_user_event(int n) {
-  if (n == 7) set_machine_masks(world());
+  if (static_cast<event>(n) == event::mask_machine) set_machine_masks(world());
 }
 
 void paintshop_screen::on_draw_screen(rt::Draw& d) {

@@ -12,10 +12,14 @@ namespace game {
 class paintshop_screen final : public object<paintshop_screen> {
  public:
   static void declare(rt::TypeDecl<paintshop_screen>& d) { d.name("paintshop_screen").z(depth::menu_panel); }
+  // release_pictures: the pictures back at full size after a choice.
+  enum class timer { release_pictures = 0 };
+  // mask_machine: gives the four machine sprites the machine mask.
+  enum class event { mask_machine = 7 };
+
   void on_create() override;
   void on_step() override;
   void on_timer(int k) override;
-  // 7: gives the four machine sprites the machine mask.
   void on_user_event(int n) override;
   void on_draw_screen(rt::Draw& d) override;
 

@@ -47,6 +47,40 @@ void use_services(rt::World& w, bool leaderboard) {
   }
 }
 
+// The touchable rows from row `first` down: the achievements list, or with
+// the game services their leaderboard and their achievements.
+void draw_link_rows(rt::Draw& d, const rt::Assets& a, const State& s, double x, double y, int first, double arrow1,
+                    double arrow2) {
+  if (services_on(s)) {
+    draw_link_row(d, a, s, x, plate_row_top(y, first), "menu_button_leaderboard_sprite", "text_leaderboard", arrow1);
+    draw_link_row(d, a, s, x, plate_row_top(y, first + 1), "menu_button_score_sprite", "text_achievements", arrow2);
+  } else {
+    draw_link_row(d, a, s, x, plate_row_top(y, first), "menu_button_score_sprite", "text_achievements", arrow1);
+  }
+}
+
+// A touch on those rows: the achievements list opens 1 frame later; the
+// services' screens open at once, and their arrows come back 1 frame later.
+template <class Plate>
+void press_link_rows(Plate& p, int row, int first) {
+  rt::World& w = p.world();
+  using timer = typename Plate::timer;
+  if (!services_on(p.g())) {
+    if (row == first) {
+      p.arrow_scale1 = button_scale::pressed;
+      p.timers.set(timer::open_achievements, 1);
+    }
+  } else if (row == first) {
+    use_services(w, true);
+    p.arrow_scale1 = button_scale::pressed;
+    p.timers.set(timer::release_arrow1, 1);
+  } else if (row == first + 1) {
+    use_services(w, false);
+    p.arrow_scale2 = button_scale::pressed;
+    p.timers.set(timer::release_arrow2, 1);
+  }
+}
+
 // Where a touch pressed in this frame falls on a plate's rows: the row
 // number, or 0 outside every row. Every bound is strict.
 int touched_row(const rt::World& w, double x, double y, int rows) {
@@ -65,42 +99,27 @@ void result_screen::on_create() {
   pausable = false;
   world().audio().play(snd::sound_menu_plate);
   new_best_scale = 0.5;
-  new_best_scale_blob = 1;
-  arrow_scale1 = arrow_scale2 = 1;
-  timers.set(0, 10);
+  new_best_pulse.start(timers, timer::pulse_turn, true);
+  arrow_scale1 = arrow_scale2 = button_scale::rest;
 }
 
 void result_screen::on_step() {
-  new_best_scale += new_best_scale_blob == 1 ? 0.005 : -0.005;
+  new_best_scale = new_best_pulse.next(new_best_scale);
   rt::World& w = world();
   const master_vars* m = run().controller(w);
   if (!m || m->result_screen_active != 1) return;
   // The plate stands on the screen layer: its rows move with the view.
   int row = touched_row(w, x, y + vy(w), services_on(g()) ? 5 : 4);
-  if (!services_on(g())) {
-    if (row == 4) {
-      arrow_scale1 = 0.75;
-      timers.set(1, 1);
-    }
-  } else if (row == 4) {
-    use_services(w, true);
-    arrow_scale1 = 0.75;
-    timers.set(2, 1);
-  } else if (row == 5) {
-    use_services(w, false);
-    arrow_scale2 = 0.75;
-    timers.set(3, 1);
-  }
+  press_link_rows(*this, row, 4);
 }
 
 void result_screen::on_timer(int k) {
   rt::World& w = world();
-  switch (k) {
-    case 0:
-      new_best_scale_blob = new_best_scale_blob == 1 ? 0 : 1;
-      timers.set(0, 10);
+  switch (static_cast<timer>(k)) {
+    case timer::pulse_turn:
+      new_best_pulse.turn(timers, timer::pulse_turn);
       break;
-    case 1:
+    case timer::open_achievements:
       w.destroy_all<menu_button_replay>();
       w.destroy_all<menu_button_replay_small>();
       w.destroy_all<menu_button_exit>();
@@ -110,16 +129,14 @@ void result_screen::on_timer(int k) {
       w.destroy_all<menu_button_upgrade_arrow>();
       w.audio().play(snd::sound_menu_click);
       w.create<achievement_menu_screen>(vw(w) / 2, vh(w) / 2 - 190);
-      w.create<menu_button_back_to_results>(vw(w) - 102, vy(w) + vh(w) - 158);
+      create_in_way_back_place<menu_button_back_to_results>(w);
       destroy();
       break;
-    case 2:
-      arrow_scale1 = 1;
+    case timer::release_arrow1:
+      arrow_scale1 = button_scale::rest;
       break;
-    case 3:
-      arrow_scale2 = 1;
-      break;
-    default:
+    case timer::release_arrow2:
+      arrow_scale2 = button_scale::rest;
       break;
   }
 }
@@ -134,12 +151,7 @@ void result_screen::on_draw_screen(rt::Draw& d) {
   draw_score_row(d, s, x, plate_row_top(y, 1), "text_score_this", s.score_current);
   draw_score_row(d, s, x, plate_row_top(y, 2), "text_score_last", s.score_last);
   draw_score_row(d, s, x, plate_row_top(y, 3), "text_score_best", s.score_best);
-  if (services) {
-    draw_link_row(d, a, s, x, plate_row_top(y, 4), "menu_button_leaderboard_sprite", "text_leaderboard", arrow_scale1);
-    draw_link_row(d, a, s, x, plate_row_top(y, 5), "menu_button_score_sprite", "text_achievements", arrow_scale2);
-  } else {
-    draw_link_row(d, a, s, x, plate_row_top(y, 4), "menu_button_score_sprite", "text_achievements", arrow_scale1);
-  }
+  draw_link_rows(d, a, s, x, y, 4, arrow_scale1, arrow_scale2);
   if (s.score_new_best == 1)
     d.text(s.font_text, s.text("test_score_new_best"), x, plate_row_top(y, rows + 1) + 27, rt::HAlign::center,
            rt::VAlign::middle, new_best_scale);
@@ -150,52 +162,35 @@ void result_screen::on_draw_screen(rt::Draw& d) {
 void highscore_screen::on_create() {
   pausable = false;
   world().audio().play(snd::sound_menu_plate);
-  arrow_scale1 = arrow_scale2 = 1;
+  arrow_scale1 = arrow_scale2 = button_scale::rest;
 }
 
 void highscore_screen::on_step() {
-  rt::World& w = world();
-  bool services = services_on(g());
-  int row = touched_row(w, x, y, services ? 4 : 3);
-  if (!services) {
-    if (row == 3) {
-      arrow_scale1 = 0.75;
-      timers.set(0, 1);
-    }
-  } else if (row == 3) {
-    use_services(w, true);
-    arrow_scale1 = 0.75;
-    timers.set(1, 1);
-  } else if (row == 4) {
-    use_services(w, false);
-    arrow_scale2 = 0.75;
-    timers.set(2, 1);
-  }
+  int row = touched_row(world(), x, y, services_on(g()) ? 4 : 3);
+  press_link_rows(*this, row, 3);
 }
 
 void highscore_screen::on_timer(int k) {
   rt::World& w = world();
-  switch (k) {
-    case 0:
+  switch (static_cast<timer>(k)) {
+    case timer::open_achievements:
       if (master_vars* m = run().controller(w)) m->hide_pause = 1;
       w.audio().play(snd::sound_menu_click);
-      arrow_scale1 = 1;
+      arrow_scale1 = button_scale::rest;
       w.destroy_all<menu_button_back_to_main>();
       w.destroy_all<menu_button_replay_small>();
       w.destroy_all<menu_button_exit>();
       w.destroy_all<menu_button_sound>();
       w.destroy_all<menu_button_music>();
       w.create<achievement_menu_screen>(vw(w) / 2, vh(w) / 2 - 190);
-      w.create<menu_button_back_to_highscore>(vw(w) - 102, vy(w) + vh(w) - 158);
+      create_in_way_back_place<menu_button_back_to_highscore>(w);
       destroy();
       break;
-    case 1:
-      arrow_scale1 = 1;
+    case timer::release_arrow1:
+      arrow_scale1 = button_scale::rest;
       break;
-    case 2:
-      arrow_scale2 = 1;
-      break;
-    default:
+    case timer::release_arrow2:
+      arrow_scale2 = button_scale::rest;
       break;
   }
 }
@@ -208,12 +203,7 @@ void highscore_screen::on_draw(rt::Draw& d) {
   draw_head(d, s, x, y);
   draw_score_row(d, s, x, plate_row_top(y, 1), "text_score_last", s.score_last);
   draw_score_row(d, s, x, plate_row_top(y, 2), "text_score_best", s.score_best);
-  if (services) {
-    draw_link_row(d, a, s, x, plate_row_top(y, 3), "menu_button_leaderboard_sprite", "text_leaderboard", arrow_scale1);
-    draw_link_row(d, a, s, x, plate_row_top(y, 4), "menu_button_score_sprite", "text_achievements", arrow_scale2);
-  } else {
-    draw_link_row(d, a, s, x, plate_row_top(y, 3), "menu_button_score_sprite", "text_achievements", arrow_scale1);
-  }
+  draw_link_rows(d, a, s, x, y, 3, arrow_scale1, arrow_scale2);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 
 #include "core/base/depth.hpp"
 #include "core/base/object.hpp"
+#include "menus/pulse.hpp"
 
 namespace game {
 
@@ -17,13 +18,16 @@ namespace game {
 class result_screen final : public object<result_screen> {
  public:
   static void declare(rt::TypeDecl<result_screen>& d) { d.name("result_screen").z(depth::menu_panel); }
+  // release_arrow1 and 2: the services rows' arrows back at full size.
+  enum class timer { pulse_turn = 0, open_achievements = 1, release_arrow1 = 2, release_arrow2 = 3 };
+
   void on_create() override;
   void on_step() override;
   void on_timer(int k) override;
   void on_draw_screen(rt::Draw& d) override;
 
-  double new_best_scale = 0.5;
-  double new_best_scale_blob = 1;  // 1 growing, 0 shrinking
+  double new_best_scale = 0.5;  // the size of the new-best banner
+  pulse new_best_pulse{0.005, 10};
   double arrow_scale1 = 1, arrow_scale2 = 1;
 };
 
@@ -31,6 +35,9 @@ class result_screen final : public object<result_screen> {
 class highscore_screen final : public object<highscore_screen> {
  public:
   static void declare(rt::TypeDecl<highscore_screen>& d) { d.name("highscore_screen").z(depth::menu_panel); }
+  // release_arrow1 and 2: the services rows' arrows back at full size.
+  enum class timer { open_achievements = 0, release_arrow1 = 1, release_arrow2 = 2 };
+
   void on_create() override;
   void on_step() override;
   void on_timer(int k) override;

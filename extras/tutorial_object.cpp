@@ -1,6 +1,7 @@
 #include "extras/tutorial_object.hpp"
 
 #include "core/base/save.hpp"
+#include "extras/workshop_hints.hpp"
 #include "hazards/obsticle_spawner.hpp"
 #include "menus/menu_button.hpp"
 #include "rt/ini.hpp"
@@ -8,9 +9,6 @@
 namespace game {
 
 namespace {
-
-// The scheduler's timers that stand still while the tutorial runs.
-constexpr int kHeldTimers[] = {1, 7, 8};
 
 // Layout of the pages around the screen centre.
 constexpr double kMachineLeft = 400;  // the silhouette stands this far left of the centre
@@ -29,43 +27,45 @@ void draw_silhouette(rt::Draw& d, const rt::Assets& a, double x, double y, doubl
 
 void tutorial_object::on_create() {
   pausable = true;
-  tutorial_flip = 0;
+  tutorial_flip = tutorial_flip_state::hold;
   tutorial_step = 0;
   tutorial_click = 0;
 }
 
 void tutorial_object::on_step() {
   rt::World& w = world();
-  if (g().pause == 1) return;
-  // Every running timer loses a frame a frame; one frame back keeps these still.
-  w.each<obsticle_spawner>([](obsticle_spawner& o) {
-    for (int k : kHeldTimers) o.timers.add(k, 1);
-  });
+  if (g().pause == pause_state::paused) return;
+  // Every running timer loses a frame a frame; one frame back keeps the
+  // scheduler's segment timers still.
+  w.each<obsticle_spawner>([](obsticle_spawner& o) { o.hold_for_tutorial(); });
   if (w.touch_held()) {
-    timers.set(kClickTimer, kClickFrames);
-    if (tutorial_flip == 0) tutorial_step += 1;
+    timers.set(timer::click_done, kClickFrames);
+    if (tutorial_flip == tutorial_flip_state::hold) tutorial_step += 1;
   } else if (tutorial_step > 0) {
     tutorial_step -= 1;
   }
   if (tutorial_step > kHoldToPass) {
-    if (tutorial_flip == 0) tutorial_step = kLetGoFrames;
-    tutorial_flip = 1;
+    if (tutorial_flip == tutorial_flip_state::hold) tutorial_step = kLetGoFrames;
+    tutorial_flip = tutorial_flip_state::let_go;
   }
-  if (tutorial_click > kClicksToPass && tutorial_flip == 0) {
+  if (tutorial_click > kClicksToPass && tutorial_flip == tutorial_flip_state::hold) {
     tutorial_step = kLetGoFrames;
-    tutorial_flip = 1;
+    tutorial_flip = tutorial_flip_state::let_go;
   }
-  if (tutorial_flip == 1 && tutorial_step == 0) {
-    tutorial_flip = 2;
-    timers.set(kEndTimer, kEndFrames);
+  if (tutorial_flip == tutorial_flip_state::let_go && tutorial_step == 0) {
+    tutorial_flip = tutorial_flip_state::closing;
+    timers.set(timer::close, kEndFrames);
   }
 }
 
 void tutorial_object::on_timer(int k) {
-  if (k == kClickTimer) {
-    tutorial_click += 1;
-  } else if (k == kEndTimer) {
-    finish();
+  switch (static_cast<timer>(k)) {
+    case timer::click_done:
+      tutorial_click += 1;
+      break;
+    case timer::close:
+      finish();
+      break;
   }
 }
 
@@ -74,9 +74,9 @@ void tutorial_object::finish() {
   {
     rt::IniFile f(s.save_dir / std::string(kSettingsFile));
     f.write_number("tutorial", "tutorial_on", 0);
-    if (s.visa_hint_workshop == 0) {
-      f.write_number("tutorial", "hint_workshop_on", 1);
-      s.visa_hint_workshop = 1;
+    if (s.visa_hint_workshop == visa_hint_workshop_state::fresh) {
+      f.write_number("tutorial", "hint_workshop_on", visa_hint_workshop_state::first_due);
+      s.visa_hint_workshop = visa_hint_workshop_state::first_due;
     }
     f.save();
   }
@@ -86,7 +86,7 @@ void tutorial_object::finish() {
 
 void tutorial_object::on_draw_screen(rt::Draw& d) {
   const State& s = g();
-  if (s.pause == 1) return;
+  if (s.pause == pause_state::paused) return;
   rt::World& w = world();
   const rt::Assets& a = w.assets();
   double cx = vw(w) / 2, cy = vh(w) / 2;
@@ -96,13 +96,13 @@ void tutorial_object::on_draw_screen(rt::Draw& d) {
   rt::SpriteId picture = a.find_sprite("tutorial_sprite");
   rt::SpriteId arrow = a.find_sprite("tutorial_arrow_sprite");
   double mx = cx - kMachineLeft;
-  if (tutorial_flip == 0) {
+  if (tutorial_flip == tutorial_flip_state::hold) {
     line("text_tutorial_control1_1", cy - 2 * kLineGap - 30);
     line("text_tutorial_control1_2", cy - kLineGap - 30);
     d.sprite(picture, 0, cx, cy + kPictureBelow);
     draw_silhouette(d, a, mx, cy, kMachineTilt);
     d.sprite(arrow, 0, mx, cy - kArrowGap, kMachineScale, kMachineScale, 0, rt::kBlack);
-  } else if (tutorial_flip == 1) {
+  } else if (tutorial_flip == tutorial_flip_state::let_go) {
     line("text_tutorial_control2_1", cy - kLineGap - 30);
     d.sprite(picture, 1, cx, cy + kPictureBelow);
     double my = cy + kLineGap;

@@ -16,20 +16,27 @@
 
 namespace game {
 
+// The values of `tutorial_flip`: the page on show.
+namespace tutorial_flip_state {
+inline constexpr double hold = 0, let_go = 1, closing = 2;
+}
+
 class tutorial_object final : public object<tutorial_object> {
  public:
   static void declare(rt::TypeDecl<tutorial_object>& d) { d.name("tutorial_object").z(depth::tutorial_object); }
+  // click_done: 15 free frames since a touch, a finished touch; close: the
+  // end of the closing page.
+  enum class timer { click_done = 0, close = 1 };
+
   void on_create() override;
   void on_step() override;
   void on_timer(int k) override;
   void on_draw_screen(rt::Draw& d) override;
 
-  double tutorial_flip = 0;   // the page: 0 hold, 1 let go, 2 closing
+  double tutorial_flip = tutorial_flip_state::hold;  // the page
   double tutorial_step = 0;   // the hold counter, 90 once page 0 has ended
   double tutorial_click = 0;  // finished touches: 15 free frames after a touch
 
-  // Timers: 0 counts the 15 free frames after a touch, 1 the closing page.
-  static constexpr int kClickTimer = 0, kEndTimer = 1;
   static constexpr int kClickFrames = 15, kEndFrames = 150;
   static constexpr int kHoldToPass = 45;  // page 0 ends when the counter passes it
   static constexpr int kLetGoFrames = 90;

@@ -14,8 +14,8 @@ constexpr double kVeilAlpha = 0.9;
 }  // namespace
 
 int workshop_hint_due(const State& s) {
-  if (s.visa_hint_workshop == 1) return 1;
-  if (s.visa_hint_workshop != 3 || s.afford_new_gadget != 1) return 0;
+  if (s.visa_hint_workshop == visa_hint_workshop_state::first_due) return 1;
+  if (s.visa_hint_workshop != visa_hint_workshop_state::second_due || s.afford_new_gadget != 1) return 0;
   for (double level : s.gadget)
     if (level != 0) return 0;
   return 2;
@@ -34,18 +34,18 @@ double affords_first_level(const State& s) {
 template <class Self>
 void workshop_hint<Self>::on_create() {
   this->pausable = false;
-  waiting_done = 0;
-  this->timers.set(0, 15);
+  waiting_done = waiting_done_state::waiting;
+  this->timers.set(timer::show, 15);
 }
 
 template <class Self>
 void workshop_hint<Self>::on_timer(int k) {
-  if (k == 0) waiting_done = 1;
+  if (static_cast<timer>(k) == timer::show) waiting_done = waiting_done_state::done;
 }
 
 template <class Self>
 void workshop_hint<Self>::on_draw_screen(rt::Draw& d) {
-  if (waiting_done != 1) return;
+  if (waiting_done != waiting_done_state::done) return;
   rt::World& w = this->world();
   const rt::Assets& a = w.assets();
   const State& s = this->g();

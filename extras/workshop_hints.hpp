@@ -4,10 +4,8 @@
 // entry plate is the only control left. Only the entry plate's press removes
 // them.
 //
-// The hint state `visa_hint_workshop` ("tutorial", "hint_workshop_on"):
-//   0 fresh game, 1 the tutorial has ended (hint 1 due), 2 the workshop has
-//   been opened, 3 a run has started since (hint 2 due when affordable),
-//   4 done. 3 is never written, so a relaunch in 3 reads 2.
+// The hint state is `visa_hint_workshop` ("show the workshop hint";
+// "tutorial", "hint_workshop_on"), with the values below.
 //
 // The veil has a window over the entry plate: the plate, its arrow, its
 // scrap number and its hammer stay readable under a hint.
@@ -18,15 +16,33 @@
 
 namespace game {
 
+// The values of `visa_hint_workshop`. second_due is never written, so a
+// relaunch there reads opened.
+namespace visa_hint_workshop_state {
+inline constexpr double fresh = 0;       // a fresh game
+inline constexpr double first_due = 1;   // the tutorial has ended: hint 1 is due
+inline constexpr double opened = 2;      // the workshop has been opened
+inline constexpr double second_due = 3;  // a run has started since: hint 2 is due once affordable
+inline constexpr double done = 4;
+}  // namespace visa_hint_workshop_state
+
+// The values of `waiting_done` of a hint.
+namespace waiting_done_state {
+inline constexpr double waiting = 0, done = 1;
+}
+
 // The part both hints share; Self names its three text keys.
 template <class Self>
 class workshop_hint : public object<Self> {
  public:
+  enum class timer { show = 0 };
+
   void on_create() override;
   void on_timer(int k) override;
   void on_draw_screen(rt::Draw& d) override;
 
-  double waiting_done = 0;  // 1 from 15 frames after the creation: drawn from then on
+  // Done from 15 frames after the creation: drawn from then on.
+  double waiting_done = waiting_done_state::waiting;
 };
 
 class menu_hint_workshop final : public workshop_hint<menu_hint_workshop> {

@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "hazards/laser_gates.hpp"
+#include "world/world_common.hpp"
 
 namespace game {
 
@@ -15,26 +16,21 @@ void arrow_sign<Self>::on_create() {
   if constexpr (std::is_same_v<Self, arrow_up>) this->image_yscale = -1;
   darkness = gate_darkness(this->y);
   this->image_blend = grey_depth_blend(this->y);
-  this->timers.set(0, 30);
+  this->timers.set(timer::jump_back, 30);
   join_pause(*this, *this);
 }
 
 template <class Self>
 void arrow_sign<Self>::on_step() {
-  if (this->g().pause == 1) return;
-  if (this->x < -150) {
-    this->destroy();
-    return;
-  }
-  this->hspeed = this->g().hastighet7;
+  if (!scroll_with_layer(*this, -150, this->g().hastighet7)) return;
   this->y += Self::glide;
 }
 
 template <class Self>
 void arrow_sign<Self>::on_timer(int k) {
-  if (k != 0) return;
+  if (static_cast<timer>(k) != timer::jump_back) return;
   this->y -= 30 * Self::glide;
-  this->timers.set(0, 30);
+  this->timers.set(timer::jump_back, 30);
 }
 
 template class arrow_sign<arrow_down>;

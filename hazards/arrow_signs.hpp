@@ -11,6 +11,8 @@ namespace game {
 template <class Self>
 class arrow_sign : public object<Self> {
  public:
+  enum class timer { jump_back = 0 };
+
   double darkness = 255;
 
   void on_create() override;

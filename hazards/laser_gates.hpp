@@ -8,6 +8,7 @@
 
 #include "core/base/depth.hpp"
 #include "core/base/object.hpp"
+#include "world/world_common.hpp"
 
 namespace game {
 
@@ -55,14 +56,7 @@ class gate_part : public object<Self> {
     this->image_blend = l.blend == gate_blend::grey ? grey_depth_blend(this->y) : water_depth_blend(this->y);
     join_pause(*this, *this);
   }
-  void on_step() override {
-    if (this->g().pause == 1) return;
-    if (this->x < -150) {
-      this->destroy();
-      return;
-    }
-    this->hspeed = this->g().hastighet7;
-  }
+  void on_step() override { scroll_with_layer(*this, -150, this->g().hastighet7); }
 };
 
 #define SCRAPDIVE_GATE_PART(type, z_, ...)                                      \

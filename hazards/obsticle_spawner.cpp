@@ -37,6 +37,8 @@ void arrow_pair(rt::World& w, double y, double shift = 0) {
   w.create<Arrow>(kArrowX2 + shift, y);
 }
 
+// How many medium changes ago the run was last in medium m (0 while in it); the
+// underground's count is `since_dirt`.
 double& counter_of(State& s, medium m) {
   switch (m) {
     case medium::air:
@@ -62,40 +64,40 @@ void obsticle_spawner::on_create() {
   s.since_air = 0;
   if (s.since_water == 0) s.since_water = 1;
   if (s.since_dirt == 0) s.since_dirt = 1;
-  just_started = 1;
-  tube_on = 1;
-  tube_sub_on = 0;
+  just_started = just_started_state::starting;
+  tube_on = tube_state::growing;
+  tube_sub_on = tube_state::closing;
   w.create<tube_start>(w.view().w + 100, kSurfaceLine);
   if (s.visa_tutorial == 0) {
-    timers.set(1, 600 + r.irandom(240));
-    timers.set(8, 300);
-    timers.set(7, 30);
+    timers.set(timer::air_end, 600 + r.irandom(240));
+    timers.set(timer::start_phase_end, 300);
+    timers.set(timer::first_air_spawner, 30);
   } else {
-    // The tutorial holds timers 1, 7 and 8 while it runs.
-    timers.set(1, 1000 + r.irandom(240));
-    timers.set(8, 400);
-    timers.set(7, 130);
+    // The tutorial holds these three while it runs (held_by_tutorial).
+    timers.set(timer::air_end, 1000 + r.irandom(240));
+    timers.set(timer::start_phase_end, 400);
+    timers.set(timer::first_air_spawner, 130);
   }
 }
 
 bool obsticle_spawner::machine_hit() const {
   // No machine counts as one not yet hit.
-  return world().value_of<player>(&player::dying, 0.0) != 0;
+  return world().value_of<player>(&player::dying, dying_state::alive) != dying_state::alive;
 }
 
 bool obsticle_spawner::boss_signalled() const {
   return g().mission_current == mission_final && distance_reached(world()) == 1;
 }
 
-void obsticle_spawner::stop_barrier(bool ground) { (ground ? tube_sub_on : tube_on) = 0; }
+void obsticle_spawner::stop_barrier(bool ground) { (ground ? tube_sub_on : tube_on) = tube_state::closing; }
 
 void obsticle_spawner::restart_barrier(bool ground) {
   rt::World& w = world();
   if (ground) {
-    tube_sub_on = 1;
+    tube_sub_on = tube_state::growing;
     w.create<tube_sub_start>(kRestartX, kGroundLine);
   } else {
-    tube_on = 1;
+    tube_on = tube_state::growing;
     w.create<tube_start>(kRestartX, kSurfaceLine);
   }
 }
@@ -118,6 +120,13 @@ void obsticle_spawner::trails(medium m) {
         break;
     }
   }
+}
+
+template <class Spawner>
+void obsticle_spawner::open_segment(timer end) {
+  rt::World& w = world();
+  w.create<Spawner>(0, 0);
+  timers.set(end, 360 + w.rng().irandom(480));
 }
 
 medium obsticle_spawner::next_medium(medium from) {
@@ -148,7 +157,7 @@ medium obsticle_spawner::next_medium(medium from) {
 void obsticle_spawner::segment_end(medium from) {
   State& s = g();
   rt::World& w = world();
-  double h7 = s.hastighet7;
+  double h7 = s.hastighet7;  // the ground's scroll speed
 
   // What the medium being left does.
   switch (from) {
@@ -157,21 +166,21 @@ void obsticle_spawner::segment_end(medium from) {
       arrow_pair<arrow_down>(w, kArrowAirY);
       w.destroy_all<enemy_air_spawner>();
       stop_barrier(false);
-      timers.set(9, 100);
+      timers.set(timer::air_gate, 100);
       break;
     case medium::water:
       // The boss fight has begun or is about to: the water stays.
       if (s.mission_current == mission_final && distance_reached(w) > 0) return;
       trails(medium::water);
       w.destroy_all<enemy_water_spawner>();
-      timers.set(10, 99);
+      timers.set(timer::water_gate, 99);
       break;
     case medium::underground:
       w.destroy_all<enemy_drill_spawner>();
       stop_barrier(true);
       trails(medium::underground);
       arrow_pair<arrow_up>(w, kArrowGroundY);
-      timers.set(11, 99);
+      timers.set(timer::underground_gate, 99);
       break;
   }
 
@@ -186,26 +195,26 @@ void obsticle_spawner::segment_end(medium from) {
   // Arming the change.
   if (from == medium::air && to == medium::water) {
     restart_barrier(true);
-    timers.set(2, 100);
+    timers.set(timer::water_start_from_air, 100);
   } else if (from == medium::air && to == medium::underground) {
     arrow_pair<arrow_down>(w, kArrowWaterY, -100 * h7);
-    timers.set(10, 199);
-    timers.set(4, 200);
+    timers.set(timer::water_gate, 199);
+    timers.set(timer::underground_start, 200);
   } else if (from == medium::water && to == medium::air) {
     stop_barrier(false);
     arrow_pair<arrow_up>(w, kArrowWaterY);
-    timers.set(0, 100);
+    timers.set(timer::air_start, 100);
   } else if (from == medium::water && to == medium::underground) {
     stop_barrier(true);
     arrow_pair<arrow_down>(w, kArrowWaterY);
-    timers.set(4, 100);
+    timers.set(timer::underground_start, 100);
   } else if (from == medium::underground && to == medium::water) {
     restart_barrier(false);
-    timers.set(6, 100);
+    timers.set(timer::water_start_from_underground, 100);
   } else if (from == medium::underground && to == medium::air) {
     arrow_pair<arrow_up>(w, kArrowWaterY, -100 * h7);
-    timers.set(10, 199);
-    timers.set(0, 200);
+    timers.set(timer::water_gate, 199);
+    timers.set(timer::air_start, 200);
   }
 }
 
@@ -218,65 +227,66 @@ void obsticle_spawner::water_start(bool from_air) {
     w.create<enemy_water_spawner>(0, 0);
     return;
   }
-  w.create<enemy_water_spawner>(0, 0);
-  timers.set(3, 360 + w.rng().irandom(480));
+  open_segment<enemy_water_spawner>(timer::water_end);
 }
 
 void obsticle_spawner::on_timer(int k) {
   rt::World& w = world();
-  if (k == 7) {
-    w.create<enemy_air_spawner>(0, 0);
-    return;
-  }
-  if (k == 8) {
-    just_started = 0;
-    return;
+  const timer t = static_cast<timer>(k);
+  // The start phase runs on after a fatal hit.
+  switch (t) {
+    case timer::first_air_spawner:
+      w.create<enemy_air_spawner>(0, 0);
+      return;
+    case timer::start_phase_end:
+      just_started = just_started_state::under_way;
+      return;
+    default:
+      break;
   }
   // From the fatal hit on the schedule stands still.
   if (machine_hit()) return;
-  rt::Random& r = w.rng();
-  switch (k) {
-    case 0:  // air starts
+  switch (t) {
+    case timer::air_start:
       stop_barrier(true);
-      w.create<enemy_air_spawner>(0, 0);
-      timers.set(1, 360 + r.irandom(480));
+      open_segment<enemy_air_spawner>(timer::air_end);
       break;
-    case 1:
+    case timer::air_end:
       segment_end(medium::air);
       break;
-    case 2:
+    case timer::water_start_from_air:
       water_start(true);
       break;
-    case 3:
+    case timer::water_end:
       segment_end(medium::water);
       break;
-    case 4:  // underground starts
+    case timer::underground_start:
       stop_barrier(false);
-      w.create<enemy_drill_spawner>(0, 0);
-      timers.set(5, 360 + r.irandom(480));
+      open_segment<enemy_drill_spawner>(timer::underground_end);
       break;
-    case 5:
+    case timer::underground_end:
       segment_end(medium::underground);
       break;
-    case 6:
+    case timer::water_start_from_underground:
       water_start(false);
       break;
-    case 9:  // air gate
+    case timer::air_gate:
       restart_barrier(false);
       create_laser_gate(w, gate_band::air);
       break;
-    case 10: {  // water gate: whichever barrier is stopped restarts
-      bool surface = tube_on == 0, ground = tube_sub_on == 0;
+    case timer::water_gate: {  // whichever barrier is stopped restarts
+      bool surface = tube_on == tube_state::closing, ground = tube_sub_on == tube_state::closing;
       if (surface) restart_barrier(false);
       if (ground) restart_barrier(true);
       create_laser_gate(w, gate_band::water);
       break;
     }
-    case 11:  // underground gate
+    case timer::underground_gate:
       restart_barrier(true);
       create_laser_gate(w, gate_band::underground);
       break;
-    default:
+    case timer::first_air_spawner:
+    case timer::start_phase_end:
       break;
   }
 }

@@ -19,19 +19,19 @@ void player::declare_medium_contacts(rt::TypeDecl<player>& d) {
 
 // A laser gate destroys the machine outright, whatever its charges.
 void player::touch_laser_gate(rt::Instance&) {
-  if (g().pause == 1 || dying != 0) return;
+  if (g().pause == pause_state::paused || dying != dying_state::alive) return;
   kill_machine(*this);
 }
 
 // A barrier sends the machine back to its own side of the line, alive or a
 // wreck: the speed is set, and the next step adds gravity and thrust to it.
 void player::touch_surface_barrier(rt::Instance&) {
-  if (g().pause == 1) return;
+  if (g().pause == pause_state::paused) return;
   vspeed = y < kSurfaceLine ? -3 : 3;
 }
 
 void player::touch_ground_barrier(rt::Instance&) {
-  if (g().pause == 1) return;
+  if (g().pause == pause_state::paused) return;
   vspeed = y < kGroundLine ? -3 : 3;
 }
 

@@ -8,7 +8,7 @@ namespace game {
 bool tube_flag_on(rt::World& w, bool ground) {
   const obsticle_spawner* s = w.first<obsticle_spawner>();
   if (!s) return false;
-  return (ground ? s->tube_sub_on : s->tube_on) == 1;
+  return (ground ? s->tube_sub_on : s->tube_on) == tube_state::growing;
 }
 
 template <class Self, tube_role Role, bool Ground>
@@ -34,14 +34,9 @@ void tube_piece<Self, Role, Ground>::on_create() {
 
 template <class Self, tube_role Role, bool Ground>
 void tube_piece<Self, Role, Ground>::on_step() {
-  if (this->g().pause == 1) return;
+  if (!scroll_with_layer(*this, removal_bound(), this->g().hastighet7)) return;
   rt::World& w = this->world();
-  if (this->x < removal_bound()) {
-    this->destroy();
-    return;
-  }
-  this->hspeed = this->g().hastighet7;
-  if (spawna != 1) return;
+  if (spawna != tube_spawna_state::waiting) return;
   // The successor moves in this frame's motion as the maker does, so the
   // gap is placed without the maker's speed.
   using set = tube_set<ground>;
@@ -49,13 +44,13 @@ void tube_piece<Self, Role, Ground>::on_step() {
   switch (role) {
     case tube_role::start:
       if (x < w.view().w) {
-        spawna = 0;
+        spawna = tube_spawna_state::appended;
         w.create<typename set::odd>(x + 66, y);
       }
       break;
     case tube_role::odd:
       if (x < kTubeGrowBound) {
-        spawna = 0;
+        spawna = tube_spawna_state::appended;
         if (tube_flag_on(w, ground))
           w.create<typename set::even>(x + 132, y);
         else
@@ -64,7 +59,7 @@ void tube_piece<Self, Role, Ground>::on_step() {
       break;
     case tube_role::even:
       if (x < kTubeGrowBound) {
-        spawna = 0;
+        spawna = tube_spawna_state::appended;
         w.create<typename set::odd>(x + 132, y);
       }
       break;

@@ -14,6 +14,11 @@ namespace game {
 
 enum class tube_role { start, odd, even, end };
 
+// The values of a piece's `spawna`.
+namespace tube_spawna_state {
+inline constexpr double appended = 0, waiting = 1;
+}
+
 inline constexpr double kSurfaceLine = 640;
 inline constexpr double kGroundLine = 1124;
 // A growing barrier adds its next middle once its rightmost piece is left of
@@ -28,7 +33,8 @@ class tube_piece : public object<Self> {
   static constexpr tube_role role = Role;
   static constexpr bool ground = Ground;
 
-  double spawna = 1;  // 1 until the piece has made its successor
+  // "spawna" (spawn it): waiting until the piece has made its successor.
+  double spawna = tube_spawna_state::waiting;
 
   void on_create() override;
   void on_step() override;

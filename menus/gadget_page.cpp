@@ -1,7 +1,5 @@
 #include "menus/gadget_page.hpp"
 
-#include <utility>
-
 #include "core/base/save.hpp"
 #include "core/base/sounds.hpp"
 #include "menus/menu_upgrade.hpp"
@@ -18,11 +16,6 @@ constexpr double kPictureScale = 0.75;
 constexpr double kPictureX = -238, kPictureY = -30;
 // The buy row's middle.
 constexpr double kBuyRow = 148 + 35;
-
-template <class F, int... N>
-void for_pages(F&& f, std::integer_sequence<int, N...>) {
-  (f.template operator()<N>(), ...);
-}
 
 }  // namespace
 
@@ -94,20 +87,18 @@ void gadget_page_base::draw(rt::Instance& page, rt::Draw& d, int n) {
 }
 
 void create_gadget_page(rt::World& w, int n, double x, double y) {
-  for_pages(
-      [&]<int N>() {
-        if (N == n) w.create<menu_gadget<N>>(x, y);
-      },
-      std::make_integer_sequence<int, kGadgets>{});
+  for_each_gadget([&]<int N>() {
+    if (N == n) w.create<menu_gadget<N>>(x, y);
+  });
 }
 
 void destroy_gadget_pages(rt::World& w) {
-  for_pages([&]<int N>() { w.destroy_all<menu_gadget<N>>(); }, std::make_integer_sequence<int, kGadgets>{});
+  for_each_gadget([&]<int N>() { w.destroy_all<menu_gadget<N>>(); });
 }
 
 int count_gadget_pages(rt::World& w) {
   int c = 0;
-  for_pages([&]<int N>() { c += w.count<menu_gadget<N>>(); }, std::make_integer_sequence<int, kGadgets>{});
+  for_each_gadget([&]<int N>() { c += w.count<menu_gadget<N>>(); });
   return c;
 }
 

@@ -1,6 +1,10 @@
 // Building and clearing the main menu.
 #pragma once
 
+#include <type_traits>
+
+#include "menus/menu_button_upgrade.hpp"
+#include "menus/screen_buttons.hpp"
 #include "rt/world.hpp"
 
 namespace game {
@@ -12,7 +16,21 @@ namespace game {
 void create_main_menu(rt::World& w);
 
 // Destroys every member of the main menu, the workshop entry plate with its
-// arrow included.
-void destroy_main_menu(rt::World& w);
+// arrow included, but those of the types in Keep (a button clearing the menu
+// for its screen keeps itself: it goes at the end of its action).
+template <class... Keep>
+void destroy_main_menu(rt::World& w) {
+  auto clear = [&]<class Member>() {
+    if constexpr (!(std::is_same_v<Member, Keep> || ...)) w.destroy_all<Member>();
+  };
+  clear.template operator()<menu_button_mission>();
+  clear.template operator()<menu_button_play>();
+  clear.template operator()<menu_button_scores>();
+  clear.template operator()<menu_button_extra>();
+  clear.template operator()<menu_button_paintshop>();
+  clear.template operator()<menu_button_quit>();
+  clear.template operator()<menu_button_upgrade>();
+  clear.template operator()<menu_button_upgrade_arrow>();
+}
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "core/base/sounds.hpp"
 #include "extras/result_plates.hpp"
 #include "extras/workshop_hints.hpp"
+#include "menus/main_menu.hpp"
 #include "menus/menu_button.hpp"
 #include "menus/run_end_buttons.hpp"
 #include "menus/screen_buttons.hpp"
@@ -23,31 +24,37 @@ void menu_button_upgrade::on_create() {
   pausable = false;
   sprite = world().assets().find_sprite("menu_plate_row2_sprite");
   world().create<menu_button_upgrade_arrow>(x - 27, y + 36);
-  hammer_shrink = 1;
   hammer_scale = 1.1;
-  timers.set(1, 15);
+  hammer_pulse.start(timers, timer::pulse_turn, false);
   check_afford_new_gadget(g());
 }
 
 void menu_button_upgrade::on_touch_press() {
-  world().each<menu_button_upgrade_arrow>([](menu_button_upgrade_arrow& a) { a.image_xscale = a.image_yscale = 0.75; });
+  world().each<menu_button_upgrade_arrow>(
+      [](menu_button_upgrade_arrow& a) { a.image_xscale = a.image_yscale = button_scale::pressed; });
   world().audio().play(snd::sound_menu_click);
-  timers.set(0, 2);
+  timers.set(timer::action, 2);
 }
 
-void menu_button_upgrade::on_step() { hammer_scale += hammer_shrink == 1 ? -0.025 : 0.025; }
+void menu_button_upgrade::on_step() { hammer_scale = hammer_pulse.next(hammer_scale); }
 
 void menu_button_upgrade::on_timer(int k) {
-  if (k == 1) {
-    hammer_shrink = hammer_shrink == 1 ? 0 : 1;
-    timers.set(1, 15);
-    return;
+  switch (static_cast<timer>(k)) {
+    case timer::pulse_turn:
+      hammer_pulse.turn(timers, timer::pulse_turn);
+      break;
+    case timer::action:
+      open();
+      break;
   }
-  if (k != 0) return;
+}
+
+// Clears the main menu or the result screen with any hint over it, and
+// opens the workshop; the opening moves the hint state on.
+void menu_button_upgrade::open() {
   rt::World& w = world();
   State& s = g();
-  w.destroy_all<menu_button_mission>();
-  w.destroy_all<menu_button_scores>();
+  destroy_main_menu<menu_button_upgrade, menu_button_upgrade_arrow>(w);
   w.destroy_all<menu_button_replay>();
   w.destroy_all<menu_button_exit>();
   w.destroy_all<result_screen>();
@@ -55,14 +62,10 @@ void menu_button_upgrade::on_timer(int k) {
   w.destroy_all<menu_hint_workshop2>();
   w.destroy_all<fake_menu_buttons>();
   w.destroy_all<fake_pause_buttons>();
-  w.destroy_all<menu_button_extra>();
-  w.destroy_all<menu_button_play>();
-  w.destroy_all<menu_button_paintshop>();
-  w.destroy_all<menu_button_quit>();
-  if (s.visa_hint_workshop < 2) {
-    save_setting(s, &State::visa_hint_workshop, "tutorial", "hint_workshop_on", 2);
-  } else if (s.visa_hint_workshop == 3) {
-    save_setting(s, &State::visa_hint_workshop, "tutorial", "hint_workshop_on", 4);
+  if (s.visa_hint_workshop < visa_hint_workshop_state::opened) {
+    save_setting(s, &State::visa_hint_workshop, "tutorial", "hint_workshop_on", visa_hint_workshop_state::opened);
+  } else if (s.visa_hint_workshop == visa_hint_workshop_state::second_due) {
+    save_setting(s, &State::visa_hint_workshop, "tutorial", "hint_workshop_on", visa_hint_workshop_state::done);
   }
   open_workshop(w);
   w.destroy_all<menu_button_upgrade_arrow>();

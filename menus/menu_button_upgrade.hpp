@@ -8,6 +8,7 @@
 #include "core/base/depth.hpp"
 #include "core/base/object.hpp"
 #include "menus/menu_upgrade.hpp"
+#include "menus/pulse.hpp"
 
 namespace game {
 
@@ -23,6 +24,9 @@ class menu_button_upgrade_arrow final : public object<menu_button_upgrade_arrow>
 class menu_button_upgrade final : public object<menu_button_upgrade> {
  public:
   static void declare(rt::TypeDecl<menu_button_upgrade>& d) { d.name("menu_button_upgrade").z(depth::menu_plate); }
+  // action: the press's action, opening the workshop.
+  enum class timer { action = 0, pulse_turn = 1 };
+
   void on_create() override;
   void on_touch_press() override;
   void on_step() override;
@@ -30,7 +34,10 @@ class menu_button_upgrade final : public object<menu_button_upgrade> {
   void on_draw_screen(rt::Draw& d) override;
 
   double hammer_scale = 1.1;
-  double hammer_shrink = 1;  // 1 while the hammer shrinks, 0 while it grows
+  pulse hammer_pulse{0.025, 15};
+
+ private:
+  void open();
 };
 
 // The affordability test: afford_new_gadget becomes 1 when the bank pays the

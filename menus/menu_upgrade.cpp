@@ -1,7 +1,6 @@
 #include "menus/menu_upgrade.hpp"
 
 #include <cmath>
-#include <utility>
 
 #include "core/base/save.hpp"
 #include "core/base/sounds.hpp"
@@ -10,20 +9,6 @@
 #include "menus/screen_buttons.hpp"
 
 namespace game {
-
-namespace {
-
-template <class F, int... N>
-void for_rows(F&& f, std::integer_sequence<int, N...>) {
-  (f.template operator()<N>(), ...);
-}
-
-template <class F>
-void each_row(F&& f) {
-  for_rows(std::forward<F>(f), std::make_integer_sequence<int, kGadgets>{});
-}
-
-}  // namespace
 
 bool whole_level(double level) { return level == 0 || level == 1 || level == 2 || level == 3; }
 
@@ -34,13 +19,12 @@ void menu_upgrade::on_create() {
   rt::World& w = world();
   reload_gadgets(g());
   w.audio().play(snd::sound_menu_plate);
-  gadget_shrink = 1;
   gadget_scale = 1.1;
-  timers.set(0, 15);
+  gadget_pulse.start(timers, timer::pulse_turn, false);
   for (int k = 0; k < 5; ++k) w.create<menu_plate_row2>(x, y + 78 + 70 * k);
   w.create<menu_plate_bottom>(x, y + 428);
   w.create<menu_plate_head>(x, y);
-  each_row([&]<int N>() {
+  for_each_gadget([&]<int N>() {
     if (N < 5) {
       w.create<menu_button_arrow<N>>(x - 30, y + 114 + 70 * N);
     } else {
@@ -70,13 +54,11 @@ void menu_upgrade::on_step() {
     int n = row_at(w.touch_x(), w.touch_y());
     if (n >= 0) press_workshop_row(w, n);
   }
-  gadget_scale += gadget_shrink == 1 ? -0.02 : 0.02;
+  gadget_scale = gadget_pulse.next(gadget_scale);
 }
 
 void menu_upgrade::on_timer(int k) {
-  if (k != 0) return;
-  timers.set(0, 15);
-  gadget_shrink = gadget_shrink == 1 ? 0 : 1;
+  if (static_cast<timer>(k) == timer::pulse_turn) gadget_pulse.turn(timers, timer::pulse_turn);
 }
 
 void menu_upgrade::on_draw(rt::Draw& d) {
@@ -97,15 +79,15 @@ void menu_upgrade::on_draw(rt::Draw& d) {
 void menu_upgrade::on_destroy() { destroy_workshop_rows(world()); }
 
 void destroy_workshop_rows(rt::World& w) {
-  each_row([&]<int N>() { w.destroy_all<menu_button_arrow<N>>(); });
+  for_each_gadget([&]<int N>() { w.destroy_all<menu_button_arrow<N>>(); });
 }
 
 void press_workshop_row(rt::World& w, int n) {
-  each_row([&]<int N>() {
+  for_each_gadget([&]<int N>() {
     if (N != n) return;
     w.each<menu_button_arrow<N>>([](menu_button_arrow<N>& r) {
-      r.image_xscale = r.image_yscale = 0.75;
-      r.timers.set(0, 2);
+      r.image_xscale = r.image_yscale = button_scale::pressed;
+      r.timers.set(menu_button_arrow<N>::timer::action, 2);
     });
   });
   w.audio().play(snd::sound_menu_click);
@@ -121,9 +103,9 @@ void menu_button_arrow<N>::on_create() {
 
 template <int N>
 void menu_button_arrow<N>::on_timer(int k) {
-  if (k != 0) return;
+  if (static_cast<timer>(k) != timer::action) return;
   rt::World& w = this->world();
-  this->image_xscale = this->image_yscale = 1;
+  this->image_xscale = this->image_yscale = button_scale::rest;
   // The screen goes first, and with it the rows; the old plate pieces are
   // gone before the page builds its own.
   w.destroy_all<menu_upgrade>();
@@ -133,7 +115,7 @@ void menu_button_arrow<N>::on_timer(int k) {
   w.destroy_all<menu_button_back_to_main>();
   w.destroy_all<menu_button_back_to_results>();
   create_gadget_page(w, N, vw(w) / 2, vy(w) + vh(w) / 2 - 85);
-  w.create<menu_button_back_to_upgrade>(vw(w) - 102, vy(w) + vh(w) - 158);
+  create_in_way_back_place<menu_button_back_to_upgrade>(w);
   destroy_workshop_rows(w);
 }
 
@@ -175,14 +157,9 @@ template class menu_button_arrow<9>;
 
 // ---- the way back from a gadget page ----
 
-int menu_button_back_to_upgrade::press_sound() const { return snd::sound_menu_back; }
-
 void menu_button_back_to_upgrade::act() {
   rt::World& w = world();
-  w.destroy_all<menu_plate_head>();
-  w.destroy_all<menu_plate_row1>();
-  w.destroy_all<menu_plate_row2>();
-  w.destroy_all<menu_plate_bottom>();
+  destroy_plate_pieces(w);
   destroy_gadget_pages(w);
   open_workshop(w);
 }
@@ -190,9 +167,9 @@ void menu_button_back_to_upgrade::act() {
 void open_workshop(rt::World& w) {
   const rt::Instance* m = run_control(w).controller_instance(w);
   if (!m || m->visible) {
-    w.create<menu_button_back_to_main>(vw(w) - 102, vy(w) + vh(w) - 158);
+    create_in_way_back_place<menu_button_back_to_main>(w);
   } else {
-    w.create<menu_button_back_to_results>(vw(w) - 102, vy(w) + vh(w) - 158);
+    create_in_way_back_place<menu_button_back_to_results>(w);
   }
   w.create<menu_upgrade>(vw(w) / 2, vy(w) + vh(w) / 2 - 190);
 }

@@ -6,12 +6,23 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "core/base/depth.hpp"
 #include "core/base/object.hpp"
 #include "menus/menu_button.hpp"
+#include "menus/pulse.hpp"
 
 namespace game {
+
+// Calls f.template operator()<N>() for every gadget N, 0 to 9, in order:
+// the workshop's rows and the gadget pages are one type per gadget.
+template <class F>
+void for_each_gadget(F&& f) {
+  [&]<int... N>(std::integer_sequence<int, N...>) {
+    (f.template operator()<N>(), ...);
+  }(std::make_integer_sequence<int, kGadgets>{});
+}
 
 // Whole levels 0 to 3 are the only ones that have level pips (and a frame of
 // the pip sprite); anything else read from memory is no level at all.
@@ -20,6 +31,7 @@ bool whole_level(double level);
 class menu_upgrade final : public object<menu_upgrade> {
  public:
   static void declare(rt::TypeDecl<menu_upgrade>& d) { d.name("menu_upgrade").z(depth::menu_panel); }
+  enum class timer { pulse_turn = 0 };
   void on_create() override;
   void on_step() override;
   void on_timer(int k) override;
@@ -27,8 +39,8 @@ class menu_upgrade final : public object<menu_upgrade> {
   // The screen goes with its rows.
   void on_destroy() override;
 
-  double gadget_scale = 1.1;   // the pulse of the affordable gadgets' icons
-  double gadget_shrink = 1;    // 1 while the pulse shrinks, 0 while it grows
+  double gadget_scale = 1.1;  // the size of the affordable gadgets' icons
+  pulse gadget_pulse{0.02, 15};
 
   // The gadget whose row lies under the room point (tx, ty), or -1. Every
   // bound is strict: the split line, the head's lower edge and the row
@@ -50,6 +62,9 @@ class menu_button_arrow final : public object<menu_button_arrow<N>> {
     static const std::string name = "menu_button_arrow_" + std::to_string(N);
     d.name(name).z(depth::menu_button);
   }
+  // action: the press's action, opening the gadget's page.
+  enum class timer { action = 0 };
+
   void on_create() override;
   void on_timer(int k) override;
   void on_draw_screen(rt::Draw& d) override;
@@ -77,11 +92,10 @@ class menu_button_back_to_upgrade final : public menu_button<menu_button_back_to
   static void declare(rt::TypeDecl<menu_button_back_to_upgrade>& d) {
     d.name("menu_button_back_to_upgrade").z(depth::menu_button);
   }
+  static constexpr button_options options{
+      .sprite = "menu_button_exit_sprite", .sound = snd::sound_menu_back, .answers_back = true};
 
  protected:
-  std::string_view sprite_name() const override { return "menu_button_exit_sprite"; }
-  int press_sound() const override;
-  bool answers_back() const override { return true; }
   void act() override;
 };
 

@@ -14,25 +14,16 @@
 
 namespace game {
 
-int menu_button_replay::press_sound() const { return snd::sound_menu_start; }
-int menu_button_replay_small::press_sound() const { return snd::sound_menu_start; }
-int menu_button_exit::press_sound() const { return snd::sound_menu_back; }
-int menu_button_back_from_reward::press_sound() const { return snd::sound_menu_back; }
-int menu_button_back_to_highscore::press_sound() const { return snd::sound_menu_back; }
-int menu_button_back_to_results::press_sound() const { return snd::sound_menu_back; }
-int menu_button_to_credits::press_sound() const { return snd::sound_menu_back; }
-int menu_button_exit_from_credits::press_sound() const { return snd::sound_menu_back; }
-
 namespace {
 
 // A run is being left: the pause button no longer resumes it, and no other
 // button of the screen may act over the restart.
 void leaving_run(rt::World& w, const rt::Instance& self) {
   run_control(w).each_pause_button(w, [](pause_button_vars& b) { b.leaving = 1; });
-  auto stop = [&](rt::Instance& b) {
+  auto stop = [&]<class T>(T& b) {
     if (&b == &self) return;
-    b.timers.stop(0);
-    b.image_xscale = b.image_yscale = 1;
+    b.timers.stop(T::timer::action);
+    b.image_xscale = b.image_yscale = button_scale::rest;
   };
   w.each<menu_button_exit>(stop);
   w.each<menu_button_replay>(stop);
@@ -54,7 +45,7 @@ void cover_results(rt::World& w) {
 void create_result_set(rt::World& w) {
   const State& s = state_of(w);
   w.create<menu_button_upgrade>(vw(w) - 1, vy(w) + vh(w) - 70);
-  w.create<menu_button_exit>(vw(w) - 102, vy(w) + vh(w) - 158);
+  create_in_way_back_place<menu_button_exit>(w);
   bool services = s.game_setting_ios != 0 || s.game_setting_google_play != 0;
   w.create<result_screen>(vw(w) / 2, vh(w) / 2 - (services ? 190 : 155));  // a screen-layer y
   if (s.mission == s.mission_current) w.create<menu_button_replay>(vw(w) - 70, vy(w) + 138);
@@ -62,11 +53,11 @@ void create_result_set(rt::World& w) {
 
 void create_run_end_set(rt::World& w) {
   State& s = state_of(w);
-  if (s.visa_hint_workshop == 1) {
+  if (s.visa_hint_workshop == visa_hint_workshop_state::first_due) {
     cover_results<menu_hint_workshop>(w);
   } else {
     if (s.mission == s.mission_current) w.create<menu_button_replay>(vw(w) - 70, vy(w) + 138);
-    w.create<menu_button_exit>(vw(w) - 102, vy(w) + vh(w) - 158);
+    create_in_way_back_place<menu_button_exit>(w);
   }
   save_setting(s, &State::afford_new_gadget, "tutorial", "afford_new_gadget_on", affords_first_level(s));
   if (workshop_hint_due(s) == 2) {
@@ -79,43 +70,44 @@ void create_run_end_set(rt::World& w) {
   w.create<result_screen>(vw(w) / 2, vh(w) / 2 - (services ? 190 : 155));  // a screen-layer y
 }
 
-void menu_button_replay::pressed() {
-  rt::World& w = world();
-  leave_run(w, false, g().score_current, g().score_current);
-  visible = false;
-  g().autostart = 1;
-  leaving_run(w, *this);
+namespace {
+
+// A press on replay or exit: the run is left at once, and a replay hides its
+// button and asks the restarted room to start a run at once.
+void leave_by(rt::Instance& self, bool stop_songs, bool replay) {
+  rt::World& w = self.world();
+  State& s = state_of(w);
+  leave_run(w, stop_songs, s.score_current, s.score_current);
+  if (replay) {
+    self.visible = false;
+    s.autostart = 1;
+  }
+  leaving_run(w, self);
 }
+
+}  // namespace
+
+void menu_button_replay::pressed() { leave_by(*this, /*stop_songs=*/false, /*replay=*/true); }
 
 void menu_button_replay::act() { world().restart_room(); }
 
-void menu_button_replay_small::pressed() {
-  rt::World& w = world();
-  leave_run(w, true, g().score_current, g().score_current);
-  visible = false;
-  g().autostart = 1;
-  leaving_run(w, *this);
-}
+void menu_button_replay_small::pressed() { leave_by(*this, /*stop_songs=*/true, /*replay=*/true); }
 
 void menu_button_replay_small::act() { world().restart_room(); }
 
-void menu_button_exit::pressed() {
-  rt::World& w = world();
-  leave_run(w, true, g().score_current, g().score_current);
-  leaving_run(w, *this);
-}
+void menu_button_exit::pressed() { leave_by(*this, /*stop_songs=*/true, /*replay=*/false); }
 
 void menu_button_exit::act() { world().restart_room(); }
 
 void menu_button_back_from_reward::created() {
-  fungerande = 0;
+  fungerande = fungerande_state::deaf;
   visible = false;
-  timers.set(1, 15);
+  timers.set(timer::wake, 15);
 }
 
 void menu_button_back_from_reward::other_timer(int k) {
-  if (k != 1) return;
-  fungerande = 1;
+  if (static_cast<timer>(k) != timer::wake) return;
+  fungerande = fungerande_state::working;
   visible = true;
 }
 
@@ -133,9 +125,9 @@ void menu_button_back_to_highscore::act() {
   w.destroy_all<achievement_menu_screen>();
   master_vars* m = run().controller(w);
   if (m) m->hide_pause = 0;
-  if (!m || m->start == 0) {
+  if (!m || m->start == takeoff_state::idle) {
     w.create<highscore_screen>(vw(w) / 2, vy(w) + vh(w) / 2 - 155);
-    w.create<menu_button_back_to_main>(vw(w) - 102, vy(w) + vh(w) - 158);
+    create_in_way_back_place<menu_button_back_to_main>(w);
     return;
   }
   w.create<highscore_screen>(vw(w) / 2, vy(w) + vh(w) / 2 - 155);

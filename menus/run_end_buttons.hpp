@@ -12,12 +12,10 @@ namespace game {
 class menu_button_replay final : public menu_button<menu_button_replay> {
  public:
   static void declare(rt::TypeDecl<menu_button_replay>& d) { d.name("menu_button_replay").z(depth::menu_button); }
+  static constexpr button_options options{
+      .sprite = "menu_button_replay_sprite", .sound = snd::sound_menu_start, .shrinks = false, .restarts_room = true};
 
  protected:
-  std::string_view sprite_name() const override { return "menu_button_replay_sprite"; }
-  int press_sound() const override;
-  bool shrinks() const override { return false; }
-  bool restarts_room() const override { return true; }
   void pressed() override;
   void act() override;
 };
@@ -28,12 +26,12 @@ class menu_button_replay_small final : public menu_button<menu_button_replay_sma
   static void declare(rt::TypeDecl<menu_button_replay_small>& d) {
     d.name("menu_button_replay_small").z(depth::menu_button);
   }
+  static constexpr button_options options{.sprite = "menu_button_replay_small_sprite",
+                                          .sound = snd::sound_menu_start,
+                                          .shrinks = false,
+                                          .restarts_room = true};
 
  protected:
-  std::string_view sprite_name() const override { return "menu_button_replay_small_sprite"; }
-  int press_sound() const override;
-  bool shrinks() const override { return false; }
-  bool restarts_room() const override { return true; }
   void pressed() override;
   void act() override;
 };
@@ -43,15 +41,18 @@ class menu_button_replay_small final : public menu_button<menu_button_replay_sma
 class menu_button_exit final : public menu_button<menu_button_exit> {
  public:
   static void declare(rt::TypeDecl<menu_button_exit>& d) { d.name("menu_button_exit").z(depth::menu_button); }
+  static constexpr button_options options{
+      .sprite = "menu_button_exit_sprite", .sound = snd::sound_menu_back, .answers_back = true, .restarts_room = true};
 
  protected:
-  std::string_view sprite_name() const override { return "menu_button_exit_sprite"; }
-  int press_sound() const override;
-  bool answers_back() const override { return true; }
-  bool restarts_room() const override { return true; }
   void pressed() override;
   void act() override;
 };
+
+// The values of `fungerande` ("working") of the way back from the reward.
+namespace fungerande_state {
+inline constexpr double deaf = 0, working = 1;
+}
 
 // Leaves the reward panel or the game-completed plate for the main menu;
 // hidden and deaf for its first 15 frames.
@@ -60,13 +61,15 @@ class menu_button_back_from_reward final : public menu_button<menu_button_back_f
   static void declare(rt::TypeDecl<menu_button_back_from_reward>& d) {
     d.name("menu_button_back_from_reward").z(depth::menu_button);
   }
-  double fungerande = 0;
+  static constexpr button_options options{
+      .sprite = "menu_button_exit_sprite", .sound = snd::sound_menu_back, .answers_back = true};
+  enum class timer { action = 0, wake = 1 };
+  static_assert(static_cast<int>(timer::action) == static_cast<int>(menu_button::timer::action));
+
+  double fungerande = fungerande_state::deaf;  // Swedish "working": whether it takes presses yet
 
  protected:
-  std::string_view sprite_name() const override { return "menu_button_exit_sprite"; }
-  int press_sound() const override;
-  bool answers_back() const override { return true; }
-  bool accepts_press() const override { return fungerande == 1; }
+  bool accepts_press() const override { return fungerande == fungerande_state::working; }
   void created() override;
   void other_timer(int k) override;
   void act() override;
@@ -79,11 +82,10 @@ class menu_button_back_to_highscore final : public menu_button<menu_button_back_
   static void declare(rt::TypeDecl<menu_button_back_to_highscore>& d) {
     d.name("menu_button_back_to_highscore").z(depth::menu_button);
   }
+  static constexpr button_options options{
+      .sprite = "menu_button_exit_sprite", .sound = snd::sound_menu_back, .answers_back = true};
 
  protected:
-  std::string_view sprite_name() const override { return "menu_button_exit_sprite"; }
-  int press_sound() const override;
-  bool answers_back() const override { return true; }
   void act() override;
 };
 
@@ -93,11 +95,10 @@ class menu_button_back_to_results final : public menu_button<menu_button_back_to
   static void declare(rt::TypeDecl<menu_button_back_to_results>& d) {
     d.name("menu_button_back_to_results").z(depth::menu_button);
   }
+  static constexpr button_options options{
+      .sprite = "menu_button_exit_sprite", .sound = snd::sound_menu_back, .answers_back = true};
 
  protected:
-  std::string_view sprite_name() const override { return "menu_button_exit_sprite"; }
-  int press_sound() const override;
-  bool answers_back() const override { return true; }
   void act() override;
 };
 
@@ -107,10 +108,9 @@ class menu_button_to_credits final : public menu_button<menu_button_to_credits> 
   static void declare(rt::TypeDecl<menu_button_to_credits>& d) {
     d.name("menu_button_to_credits").z(depth::menu_button);
   }
+  static constexpr button_options options{.sprite = "menu_button_play_small_sprite", .sound = snd::sound_menu_back};
 
  protected:
-  std::string_view sprite_name() const override { return "menu_button_play_small_sprite"; }
-  int press_sound() const override;
   void act() override;
 };
 
@@ -120,12 +120,10 @@ class menu_button_exit_from_credits final : public menu_button<menu_button_exit_
   static void declare(rt::TypeDecl<menu_button_exit_from_credits>& d) {
     d.name("menu_button_exit_from_credits").z(depth::menu_button);
   }
+  static constexpr button_options options{
+      .sprite = "menu_button_exit_sprite", .sound = snd::sound_menu_back, .answers_back = true, .restarts_room = true};
 
  protected:
-  std::string_view sprite_name() const override { return "menu_button_exit_sprite"; }
-  int press_sound() const override;
-  bool answers_back() const override { return true; }
-  bool restarts_room() const override { return true; }
   void act() override;
 };
 

@@ -10,6 +10,7 @@
 #include "hazards/obsticle_spawner.hpp"
 #include "menus/main_menu.hpp"
 #include "menus/menu_button_upgrade.hpp"
+#include "menus/menu_upgrade.hpp"
 #include "menus/switches.hpp"
 #include "menus/warnings.hpp"
 #include "missions/menu_mission_description.hpp"
@@ -18,31 +19,24 @@ namespace game {
 
 namespace {
 
+// A button whose press is still waiting for its action: the wait is dropped
+// and the button is back at full size.
+template <class T>
+void cancel_pending(rt::World& w) {
+  w.each<T>([](T& b) {
+    b.timers.stop(T::timer::action);
+    b.image_xscale = b.image_yscale = button_scale::rest;
+  });
+}
+
+}  // namespace
+
 void destroy_plate_pieces(rt::World& w) {
   w.destroy_all<menu_plate_head>();
   w.destroy_all<menu_plate_row1>();
   w.destroy_all<menu_plate_row2>();
   w.destroy_all<menu_plate_bottom>();
 }
-
-void destroy_upgrade_plate(rt::World& w) {
-  w.destroy_all<menu_button_upgrade>();
-  w.destroy_all<menu_button_upgrade_arrow>();
-}
-
-void create_back_to_main(rt::World& w) { w.create<menu_button_back_to_main>(vw(w) - 102, vy(w) + vh(w) - 158); }
-
-// A button whose press is still waiting for its action: the wait is dropped
-// and the button is back at full size.
-template <class T>
-void cancel_pending(rt::World& w) {
-  w.each<T>([](T& b) {
-    b.timers.stop(0);
-    b.image_xscale = b.image_yscale = 1;
-  });
-}
-
-}  // namespace
 
 void destroy_named(rt::World& w, std::initializer_list<std::string_view> names) {
   w.each_instance([&](rt::Instance& i) {
@@ -58,7 +52,7 @@ void create_extra_screen(rt::World& w) {
   w.create<menu_button_sound>(vw(w) - 102, top + 212);
   w.create<menu_button_music>(vw(w) - 102, top + 302);
   w.create<menu_button_delete>(vw(w) - 102, top + 392);
-  create_back_to_main(w);
+  create_in_way_back_place<menu_button_back_to_main>(w);
 }
 
 void create_main_menu_with_upgrade(rt::World& w) {
@@ -68,18 +62,13 @@ void create_main_menu_with_upgrade(rt::World& w) {
 
 // ---- mission ----
 
-int menu_button_mission::press_sound() const { return snd::sound_menu_start; }
-
 void menu_button_mission::act() {
   rt::World& w = world();
-  w.destroy_all<menu_button_scores>();
-  destroy_upgrade_plate(w);
-  w.destroy_all<menu_button_extra>();
-  w.destroy_all<menu_button_paintshop>();
-  w.destroy_all<menu_button_quit>();
+  // The mission and the play button share a place: neither clears the other.
+  destroy_main_menu<menu_button_mission, menu_button_play>(w);
   w.create<menu_mission_description>(vw(w) / 2, vy(w) + vh(w) / 2 - 85);
   w.create<menu_button_play>(x, y);
-  create_back_to_main(w);
+  create_in_way_back_place<menu_button_back_to_main>(w);
 }
 
 // ---- play ----
@@ -88,28 +77,28 @@ void menu_button_play::pressed() {
   rt::World& w = world();
   rt::Audio& a = w.audio();
   master_vars* m = run().controller(w);
-  if (m && m->start == 0) {
+  if (m && m->start == takeoff_state::idle) {
     a.play(snd::sound_menu_start);
-    m->start = 1;
+    m->start = takeoff_state::driving;
     w.create<obsticle_spawner>(0, 0);
     a.play(snd::sound_flying_start);
     run().begin_takeoff(w);
   }
   // Once the run is under way nothing else on this screen may act: a
   // screen built now would stand over the take-off.
-  if (m && m->start > 0) {
+  if (m && m->start > takeoff_state::idle) {
     cancel_pending<menu_button_mission>(w);
     cancel_pending<menu_button_scores>(w);
     cancel_pending<menu_button_extra>(w);
     cancel_pending<menu_button_quit>(w);
     cancel_pending<menu_button_back_to_main>(w);
     w.each<menu_button_paintshop>([](menu_button_paintshop& p) {
-      p.timers.stop(0);
-      p.arrow_scale = 1;
+      p.timers.stop(menu_button_paintshop::timer::action);
+      p.arrow_scale = button_scale::rest;
     });
-    w.each<menu_button_upgrade>([](menu_button_upgrade& u) { u.timers.stop(0); });
+    w.each<menu_button_upgrade>([](menu_button_upgrade& u) { u.timers.stop(menu_button_upgrade::timer::action); });
     w.each<menu_button_upgrade_arrow>(
-        [](menu_button_upgrade_arrow& a) { a.image_xscale = a.image_yscale = 1; });
+        [](menu_button_upgrade_arrow& a) { a.image_xscale = a.image_yscale = button_scale::rest; });
   }
 }
 
@@ -121,49 +110,29 @@ void menu_button_play::act() {
   w.destroy_all<menu_plate_head>();
   w.destroy_all<menu_plate_row1>();
   w.destroy_all<menu_plate_bottom>();
-  w.destroy_all<menu_button_scores>();
-  destroy_upgrade_plate(w);
-  w.destroy_all<menu_button_extra>();
-  w.destroy_all<menu_button_paintshop>();
-  w.destroy_all<menu_button_quit>();
+  destroy_main_menu<menu_button_mission, menu_button_play>(w);
 }
 
 // ---- scores ----
 
-int menu_button_scores::press_sound() const { return snd::sound_menu_click; }
-
 void menu_button_scores::act() {
   rt::World& w = world();
-  w.destroy_all<menu_button_mission>();
-  w.destroy_all<menu_button_play>();
-  destroy_upgrade_plate(w);
-  w.destroy_all<menu_button_extra>();
-  w.destroy_all<menu_button_paintshop>();
-  w.destroy_all<menu_button_quit>();
+  destroy_main_menu<menu_button_scores>(w);
   w.create<highscore_screen>(vw(w) / 2, vy(w) + vh(w) / 2 - (g().use_gameservices == 1 ? 190 : 155));
-  create_back_to_main(w);
+  create_in_way_back_place<menu_button_back_to_main>(w);
 }
 
 // ---- extra ----
 
-int menu_button_extra::press_sound() const { return snd::sound_menu_click; }
-
 void menu_button_extra::act() {
   rt::World& w = world();
-  w.destroy_all<menu_button_mission>();
-  w.destroy_all<menu_button_play>();
-  w.destroy_all<menu_button_scores>();
-  destroy_upgrade_plate(w);
-  w.destroy_all<menu_button_paintshop>();
-  w.destroy_all<menu_button_quit>();
+  destroy_main_menu<menu_button_extra>(w);
   w.destroy_all<menu_button_sound>();
   w.destroy_all<menu_button_music>();
   create_extra_screen(w);
 }
 
 // ---- delete ----
-
-int menu_button_delete::press_sound() const { return snd::sound_menu_click; }
 
 void menu_button_delete::act() {
   rt::World& w = world();
@@ -176,22 +145,13 @@ void menu_button_delete::act() {
 
 // ---- quit ----
 
-int menu_button_quit::press_sound() const { return snd::sound_menu_back; }
-
 void menu_button_quit::act() {
   rt::World& w = world();
-  w.destroy_all<menu_button_mission>();
-  w.destroy_all<menu_button_play>();
-  w.destroy_all<menu_button_scores>();
-  w.destroy_all<menu_button_extra>();
-  destroy_upgrade_plate(w);
-  w.destroy_all<menu_button_paintshop>();
+  destroy_main_menu<menu_button_quit>(w);
   w.create<menu_button_quit_warning>(vw(w) / 2, vy(w) + vh(w) / 2 - 85);
 }
 
 // ---- back to main ----
-
-int menu_button_back_to_main::press_sound() const { return snd::sound_menu_back; }
 
 void menu_button_back_to_main::act() {
   rt::World& w = world();
@@ -201,9 +161,7 @@ void menu_button_back_to_main::act() {
   w.destroy_all<credits_screen>();
   w.destroy_all<paintshop_screen>();
   w.destroy_all<menu_upgrade>();
-  destroy_named(w, {"menu_button_arrow_0", "menu_button_arrow_1", "menu_button_arrow_2", "menu_button_arrow_3",
-                    "menu_button_arrow_4", "menu_button_arrow_5", "menu_button_arrow_6", "menu_button_arrow_7",
-                    "menu_button_arrow_8", "menu_button_arrow_9"});
+  destroy_workshop_rows(w);
   destroy_plate_pieces(w);
   w.destroy_all<menu_button_extra>();
   w.destroy_all<menu_button_delete>();
@@ -215,27 +173,21 @@ void menu_button_back_to_main::act() {
 
 // ---- paint-shop entry ----
 
-int menu_button_paintshop::press_sound() const { return snd::sound_menu_click; }
-
+// The label pulses, starting to shrink from 0.8, until the paint shop has
+// been opened once.
 void menu_button_paintshop::created() {
-  text_scale = 0.7;
-  text_blob = 0;
-  arrow_scale = 1;
   if (g().paintshop_attention == 1) {
     text_scale = 0.8;
-    timers.set(1, 15);
+    text_pulse.start(timers, timer::pulse_turn, false);
   }
 }
 
 void menu_button_paintshop::other_timer(int k) {
-  if (k != 1) return;
-  text_blob = text_blob == 0 ? 1 : 0;
-  timers.set(1, 15);
+  if (static_cast<timer>(k) == timer::pulse_turn) text_pulse.turn(timers, timer::pulse_turn);
 }
 
 void menu_button_paintshop::on_step() {
-  if (g().paintshop_attention != 1) return;
-  text_scale += text_blob == 0 ? -0.015 : 0.015;
+  if (g().paintshop_attention == 1) text_scale = text_pulse.next(text_scale);
 }
 
 void menu_button_paintshop::on_draw_screen(rt::Draw& d) {
@@ -246,14 +198,9 @@ void menu_button_paintshop::on_draw_screen(rt::Draw& d) {
 
 void menu_button_paintshop::act() {
   rt::World& w = world();
-  w.destroy_all<menu_button_mission>();
-  w.destroy_all<menu_button_play>();
-  w.destroy_all<menu_button_scores>();
-  w.destroy_all<menu_button_extra>();
-  destroy_upgrade_plate(w);
-  w.destroy_all<menu_button_quit>();
+  destroy_main_menu<menu_button_paintshop>(w);
   save_setting(g(), &State::paintshop_attention, "misc", "paintshop_attention", 0);
-  create_back_to_main(w);
+  create_in_way_back_place<menu_button_back_to_main>(w);
   w.create<paintshop_screen>(vw(w) / 2, vy(w) + vh(w) / 2 - 190);
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "menus/menu_button.hpp"
+#include "menus/pulse.hpp"
 
 namespace game {
 
@@ -15,6 +16,8 @@ namespace game {
 void create_extra_screen(rt::World& w);
 // The main menu together with the workshop entry plate in its corner.
 void create_main_menu_with_upgrade(rt::World& w);
+// Destroys the four plate pieces, wherever they stand.
+void destroy_plate_pieces(rt::World& w);
 // Destroys every live instance of the entity types of these names: for the
 // screens' buttons that are known here only by name.
 void destroy_named(rt::World& w, std::initializer_list<std::string_view> names);
@@ -61,22 +64,21 @@ class menu_plate_bottom final : public menu_plate_piece<menu_plate_bottom> {
 class menu_button_mission final : public menu_button<menu_button_mission> {
  public:
   static void declare(rt::TypeDecl<menu_button_mission>& d) { d.name("menu_button_mission").z(depth::menu_button); }
+  static constexpr button_options options{.sprite = "menu_button_play_sprite", .sound = snd::sound_menu_start};
 
  protected:
-  std::string_view sprite_name() const override { return "menu_button_play_sprite"; }
-  int press_sound() const override;
   void act() override;
 };
 
 // Starts the run at the press while the machine still idles at the quay;
 // 2 frames after the last press it leaves the pause button in its place.
+// The run start plays its own sounds.
 class menu_button_play final : public menu_button<menu_button_play> {
  public:
   static void declare(rt::TypeDecl<menu_button_play>& d) { d.name("menu_button_play").z(depth::menu_button); }
+  static constexpr button_options options{.sprite = "menu_button_play_sprite"};
 
  protected:
-  std::string_view sprite_name() const override { return "menu_button_play_sprite"; }
-  int press_sound() const override { return -1; }  // the run start plays its own sounds
   void pressed() override;
   void act() override;
 };
@@ -85,10 +87,9 @@ class menu_button_play final : public menu_button<menu_button_play> {
 class menu_button_scores final : public menu_button<menu_button_scores> {
  public:
   static void declare(rt::TypeDecl<menu_button_scores>& d) { d.name("menu_button_scores").z(depth::menu_button); }
+  static constexpr button_options options{.sprite = "menu_button_score_sprite", .sound = snd::sound_menu_click};
 
  protected:
-  std::string_view sprite_name() const override { return "menu_button_score_sprite"; }
-  int press_sound() const override;
   void act() override;
 };
 
@@ -96,10 +97,9 @@ class menu_button_scores final : public menu_button<menu_button_scores> {
 class menu_button_extra final : public menu_button<menu_button_extra> {
  public:
   static void declare(rt::TypeDecl<menu_button_extra>& d) { d.name("menu_button_extra").z(depth::menu_button); }
+  static constexpr button_options options{.sprite = "menu_button_extra_sprite", .sound = snd::sound_menu_click};
 
  protected:
-  std::string_view sprite_name() const override { return "menu_button_extra_sprite"; }
-  int press_sound() const override;
   void act() override;
 };
 
@@ -107,10 +107,9 @@ class menu_button_extra final : public menu_button<menu_button_extra> {
 class menu_button_delete final : public menu_button<menu_button_delete> {
  public:
   static void declare(rt::TypeDecl<menu_button_delete>& d) { d.name("menu_button_delete").z(depth::menu_button); }
+  static constexpr button_options options{.sprite = "menu_button_delete_sprite", .sound = snd::sound_menu_click};
 
  protected:
-  std::string_view sprite_name() const override { return "menu_button_delete_sprite"; }
-  int press_sound() const override;
   void act() override;
 };
 
@@ -118,11 +117,10 @@ class menu_button_delete final : public menu_button<menu_button_delete> {
 class menu_button_quit final : public menu_button<menu_button_quit> {
  public:
   static void declare(rt::TypeDecl<menu_button_quit>& d) { d.name("menu_button_quit").z(depth::menu_button); }
+  static constexpr button_options options{
+      .sprite = "menu_button_exit_sprite", .sound = snd::sound_menu_back, .answers_back = true};
 
  protected:
-  std::string_view sprite_name() const override { return "menu_button_exit_sprite"; }
-  int press_sound() const override;
-  bool answers_back() const override { return true; }
   void act() override;
 };
 
@@ -133,35 +131,36 @@ class menu_button_back_to_main final : public menu_button<menu_button_back_to_ma
   static void declare(rt::TypeDecl<menu_button_back_to_main>& d) {
     d.name("menu_button_back_to_main").z(depth::menu_button);
   }
+  static constexpr button_options options{
+      .sprite = "menu_button_exit_sprite", .sound = snd::sound_menu_back, .answers_back = true};
 
  protected:
-  std::string_view sprite_name() const override { return "menu_button_exit_sprite"; }
-  int press_sound() const override;
-  bool answers_back() const override { return true; }
   void act() override;
 };
 
 // The paint-shop entry: a half plate in the bottom-left corner whose label
-// pulses until the paint shop has been opened once.
+// pulses until the paint shop has been opened once; the press shows on its
+// arrow and acts 1 frame later.
 class menu_button_paintshop final : public menu_button<menu_button_paintshop> {
  public:
   static void declare(rt::TypeDecl<menu_button_paintshop>& d) {
     d.name("menu_button_paintshop").z(depth::menu_plate);
   }
+  static constexpr button_options options{
+      .sprite = "menu_plate_row2_sprite", .sound = snd::sound_menu_click, .delay = 1, .shrinks = false};
+  enum class timer { action = 0, pulse_turn = 1 };
+  static_assert(static_cast<int>(timer::action) == static_cast<int>(menu_button::timer::action));
+
   void on_step() override;
   void on_draw_screen(rt::Draw& d) override;
 
   double text_scale = 0.7;
-  double text_blob = 0;  // 0 shrinking, 1 growing
-  double arrow_scale = 1;
+  pulse text_pulse{0.015, 15};
+  double arrow_scale = button_scale::rest;
 
  protected:
-  std::string_view sprite_name() const override { return "menu_plate_row2_sprite"; }
-  int press_sound() const override;
-  double press_delay() const override { return 1; }
-  bool shrinks() const override { return false; }
   void created() override;
-  void pressed() override { arrow_scale = 0.75; }
+  void pressed() override { arrow_scale = button_scale::pressed; }
   void act() override;
   void other_timer(int k) override;
 };

@@ -29,7 +29,7 @@ void menu_button_sound::act() {
     show_switch(*this, true);
     // In a paused run only the menu sounds come back; the others follow at
     // the resume.
-    if (s.pause == 0) {
+    if (s.pause == pause_state::running) {
       w.create<sound_on_object>(0, 0);
     } else {
       w.create<sound_on_menu_object>(0, 0);
@@ -49,8 +49,6 @@ void menu_button_sound::feedback_over() {
 }
 
 // ---- music ----
-
-int menu_button_music::press_sound() const { return snd::sound_menu_click; }
 
 void menu_button_music::created() { show_switch(*this, g().music_toggle == 1); }
 

@@ -11,11 +11,10 @@ namespace game {
 class menu_button_sound final : public menu_button<menu_button_sound> {
  public:
   static void declare(rt::TypeDecl<menu_button_sound>& d) { d.name("menu_button_sound").z(depth::menu_button); }
+  // No sound of its own: the click depends on the way the switch goes.
+  static constexpr button_options options{.sprite = "menu_button_sound_sprite", .acts_at_press = true};
 
  protected:
-  std::string_view sprite_name() const override { return "menu_button_sound_sprite"; }
-  int press_sound() const override { return -1; }  // the click depends on the way the switch goes
-  bool acts_at_press() const override { return true; }
   void created() override;
   void act() override;
   void feedback_over() override;
@@ -26,11 +25,10 @@ class menu_button_sound final : public menu_button<menu_button_sound> {
 class menu_button_music final : public menu_button<menu_button_music> {
  public:
   static void declare(rt::TypeDecl<menu_button_music>& d) { d.name("menu_button_music").z(depth::menu_button); }
+  static constexpr button_options options{
+      .sprite = "menu_button_music_sprite", .sound = snd::sound_menu_click, .acts_at_press = true};
 
  protected:
-  std::string_view sprite_name() const override { return "menu_button_music_sprite"; }
-  int press_sound() const override;
-  bool acts_at_press() const override { return true; }
   void created() override;
   void act() override;
 };

@@ -14,8 +14,8 @@ template <class T>
 void menu_warning<T>::on_create() {
   this->pausable = false;
   this->world().audio().play(snd::sound_menu_plate);
-  ok_arrow() = 1;
-  cancel_arrow() = 1;
+  ok_arrow() = button_scale::rest;
+  cancel_arrow() = button_scale::rest;
 }
 
 template <class T>
@@ -41,26 +41,30 @@ template <class T>
 void menu_warning<T>::choose_ok() {
   chosen = true;
   this->world().audio().play(ok_sound());
-  this->timers.set(0, 2);
-  ok_arrow() = 0.75;
+  this->timers.set(timer::ok, 2);
+  ok_arrow() = button_scale::pressed;
 }
 
 template <class T>
 void menu_warning<T>::choose_cancel() {
   chosen = true;
   this->world().audio().play(snd::sound_menu_back);
-  cancel_arrow() = 0.75;
-  this->timers.set(1, 2);
+  cancel_arrow() = button_scale::pressed;
+  this->timers.set(timer::cancel, 2);
 }
 
 template <class T>
 void menu_warning<T>::on_timer(int k) {
-  if (k == 0) {
-    ok();
-  } else if (k == 1) {
-    cancel();
-  } else {
-    other_timer(k);
+  switch (static_cast<timer>(k)) {
+    case timer::ok:
+      ok();
+      break;
+    case timer::cancel:
+      cancel();
+      break;
+    default:
+      other_timer(k);
+      break;
   }
 }
 
@@ -86,12 +90,12 @@ template class menu_warning<menu_button_delete_warning>;
 int menu_button_quit_warning::ok_sound() const { return snd::sound_menu_back; }
 
 void menu_button_quit_warning::ok() {
-  arrow_ok_scale = 1;
+  arrow_ok_scale = button_scale::rest;
   world().quit();
 }
 
 void menu_button_quit_warning::cancel() {
-  arrow_cancel_scale = 1;
+  arrow_cancel_scale = button_scale::rest;
   create_main_menu_with_upgrade(world());
   destroy();
 }
@@ -109,11 +113,11 @@ int menu_button_delete_warning::ok_sound() const { return snd::sound_menu_start;
 void menu_button_delete_warning::ok() {
   delete_progress(g());
   world().create<sound_on_menu_object>(0, 0);
-  timers.set(9, 2);
+  timers.set(timer::restart, 2);
 }
 
 void menu_button_delete_warning::other_timer(int k) {
-  if (k == 9) world().restart_room();
+  if (static_cast<timer>(k) == timer::restart) world().restart_room();
 }
 
 void menu_button_delete_warning::cancel() {

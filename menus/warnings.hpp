@@ -13,6 +13,9 @@ namespace game {
 template <class T>
 class menu_warning : public object<T> {
  public:
+  // A type with timers of its own declares its own `timer` with these two.
+  enum class timer { ok = 0, cancel = 1 };
+
   void on_create() override;
   void on_step() override;
   void on_timer(int k) override;
@@ -57,6 +60,10 @@ class menu_button_delete_warning final : public menu_warning<menu_button_delete_
   static void declare(rt::TypeDecl<menu_button_delete_warning>& d) {
     d.name("menu_button_delete_warning").z(depth::menu_warning);
   }
+  enum class timer { ok = 0, cancel = 1, restart = 9 };
+  static_assert(static_cast<int>(timer::ok) == static_cast<int>(menu_warning::timer::ok) &&
+                static_cast<int>(timer::cancel) == static_cast<int>(menu_warning::timer::cancel));
+
   double button1_scale = 1, button2_scale = 1;
 
  protected:

@@ -10,7 +10,7 @@ bool complete_mission(rt::World& w, int m, double delay) {
   State& s = state_of(w);
   if (s.mission != m || s.mission_current != m) return false;
   save_setting(s, &State::mission, "misc", "mission", s.mission + 1);
-  if (w.value_of<player>(&player::dying, 0.0) == 0) {
+  if (w.value_of<player>(&player::dying, dying_state::alive) == dying_state::alive) {
     run_control(w).request_completion_pause(w, delay);
   }
   return true;

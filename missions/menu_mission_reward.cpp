@@ -29,14 +29,12 @@ std::string reward_stem(double mission) {
 
 void menu_mission_reward::on_create() {
   pausable = false;
-  draw_on = 0;
-  timers.set(0, 15);
+  draw_on = draw_on_state::hidden;
+  timers.set(timer::show, 15);
 }
 
 void menu_mission_reward::on_timer(int k) {
-  if (k != 0) return;
-  world().audio().play(snd::sound_menu_plate);
-  draw_on = 1;
+  if (static_cast<timer>(k) == timer::show) show_plate(*this, draw_on);
 }
 
 int mission_photo(double mission) {
@@ -48,7 +46,7 @@ int mission_photo(double mission) {
 double menu_mission_reward::get_reward() const { return 25 + 25 * g().mission_current; }
 
 void menu_mission_reward::on_draw(rt::Draw& d) {
-  if (draw_on != 1) return;
+  if (draw_on != draw_on_state::shown) return;
   const State& s = g();
   rt::Assets& a = world().assets();
   draw_plate(d, a, x, y, 2);

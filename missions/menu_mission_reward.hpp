@@ -7,16 +7,19 @@
 
 #include "core/base/depth.hpp"
 #include "core/base/object.hpp"
+#include "menus/menu_plate.hpp"
 
 namespace game {
 
 class menu_mission_reward final : public object<menu_mission_reward> {
  public:
   static void declare(rt::TypeDecl<menu_mission_reward>& d) { d.name("menu_mission_reward").z(depth::menu_panel); }
+  enum class timer { show = 0 };
+
   void on_create() override;
   void on_timer(int k) override;
   void on_draw(rt::Draw& d) override;
-  double draw_on = 0;
+  double draw_on = draw_on_state::hidden;
   // The amount drawn: 25 + 25 x the mission number of mission_current.
   double get_reward() const;
 };
@@ -34,7 +37,7 @@ class menu_mission_reward_boss final : public object<menu_mission_reward_boss> {
     d.name("menu_mission_reward_boss").z(depth::menu_panel);
   }
   void on_create() override { pausable = false; }
-  double draw_on = 0;
+  double draw_on = draw_on_state::hidden;
 };
 
 }  // namespace game

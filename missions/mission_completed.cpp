@@ -13,14 +13,14 @@ void leave_run(rt::World& w, bool stop_songs, double score_gamecenter, double sc
   rt::GameServices& gs = w.services();
   if (s.use_gamecenter == 1 && score_gamecenter > 0 && gs.available()) gs.post_score(kLeaderboardIos, score_gamecenter);
   if (s.use_gameservices == 1 && gs.available()) gs.post_score(kLeaderboardAndroid, score_services);
-  w.user_event<achievement_controller>(0);
-  w.user_event<achievement_controller>(1);
+  achievement_controller::send(w, achievement_controller::event::unlock_check);
+  achievement_controller::send(w, achievement_controller::event::progress_sync);
 }
 
 void mission_completed::on_create() {
   pausable = false;
   world().audio().play(snd::sound_menu_plate);
-  button1_scale = button2_scale = 1;
+  button1_scale = button2_scale = button_scale::rest;
   world().create<menu_plate_row1>(x, y + 78);
   world().create<menu_plate_row1>(x, y + 148);
   world().create<menu_plate_head>(x, y);
@@ -35,15 +35,15 @@ void mission_completed::on_step() {
   w.audio().play(snd::sound_menu_back);
   if (ty < y + 148) {
     run().resume_after(w, 2);  // Continue
-    button1_scale = 0.75;
+    button1_scale = button_scale::pressed;
   } else {
-    button2_scale = 0.75;
-    timers.set(0, 2);
+    button2_scale = button_scale::pressed;
+    timers.set(timer::leave, 2);
   }
 }
 
 void mission_completed::on_timer(int k) {
-  if (k != 0) return;
+  if (static_cast<timer>(k) != timer::leave) return;
   const State& s = g();
   leave_run(world(), true, s.score_current, s.score);
   world().restart_room();

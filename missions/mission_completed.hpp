@@ -11,6 +11,9 @@ namespace game {
 class mission_completed final : public object<mission_completed> {
  public:
   static void declare(rt::TypeDecl<mission_completed>& d) { d.name("mission_completed").z(depth::menu_panel); }
+  // leave: Return's action, leaving the run.
+  enum class timer { leave = 0 };
+
   void on_create() override;
   void on_step() override;
   void on_timer(int k) override;

@@ -34,10 +34,10 @@ void base_1::on_create() {
 }
 
 void base_1::on_step() {
-  if (g().pause == 1) return;
+  if (g().pause == pause_state::paused) return;
   base_layer<base_1>::on_step();
   // The hull's stretch creeps smaller every cycle; it keeps a sliver of height.
-  image_yscale = std::max(0.1, image_yscale + (snurr == 0 ? 0.008 : -0.008));
+  image_yscale = std::max(0.1, image_yscale + (snurr == base_bob_state::sinking ? 0.008 : -0.008));
 }
 
 void base_2::on_create() {
@@ -48,22 +48,22 @@ void base_2::on_create() {
   for (int i = 0; i < 4; ++i) puff<base_smoke_small>(w, x + 322, y - 284 - r.random(60), 1 + r.random(1));
   for (int i = 0; i < 5; ++i) puff<base_smoke>(w, x + 450 + r.random(8), y - 300 - r.random(210), 2 + r.random(2));
   for (int i = 0; i < 5; ++i) puff<base_smoke>(w, x + 516 + r.random(8), y - 300 - r.random(210), 2 + r.random(2));
-  timers.set(3, 10);
+  timers.set(timer::smoke, 10);
 }
 
 void base_2::on_timer(int k) {
   base_layer<base_2>::on_timer(k);
-  if (k != 3) return;
+  if (static_cast<timer>(k) != timer::smoke) return;
   rt::World& w = world();
   rt::Random& r = scenery_rng(w);
   const master_vars* m = run_control(w).controller(w);
-  if ((m ? m->start : 0) < 3 && x > -520) {
+  if ((m ? m->start : takeoff_state::idle) < takeoff_state::flying && x > -520) {
     puff<base_smoke>(w, x + 128, y - 332, 2 + r.random(2));
     puff<base_smoke_small>(w, x + 322, y - 284, 1 + r.random(1));
     puff<base_smoke>(w, x + 454, y - 300, 2 + r.random(2));
     puff<base_smoke>(w, x + 520, y - 300, 2 + r.random(2));
   }
-  timers.set(3, 10);
+  timers.set(timer::smoke, 10);
 }
 
 void base_5::on_create() {
@@ -71,13 +71,13 @@ void base_5::on_create() {
   rt::World& w = world();
   rt::Random& r = scenery_rng(w);
   for (int i = 0; i < 4; ++i) puff<base_smoke_house>(w, x + 368, y - 272 - r.random(60), 1 + r.random(0.5));
-  timers.set(3, 10);
+  timers.set(timer::smoke, 10);
 }
 
 void base_5::on_timer(int k) {
   base_layer<base_5>::on_timer(k);
-  if (k != 3) return;
-  timers.set(3, 10);
+  if (static_cast<timer>(k) != timer::smoke) return;
+  timers.set(timer::smoke, 10);
   rt::World& w = world();
   if (x > -360) puff<base_smoke_house>(w, x + 368, y - 272 - 10 * image_angle, 1 + scenery_rng(w).random(0.5));
 }
@@ -86,28 +86,35 @@ void base_magnet::on_create() {
   sprite = sprite_named(world(), "base_magnet_sprite");
   image_speed = 0;
   image_angle = -2.625;
-  snurr = 0;
-  flytta = 0;
+  snurr = magnet_swing_state::counterclockwise;
+  flytta = magnet_sway_state::right;
   vspeed = 0.4;
-  timers.set(0, 55);
-  timers.set(2, 65);
+  timers.set(timer::rise_left, 55);
+  timers.set(timer::swing_clockwise, 65);
   join_pause(*this, *this);
 }
 
 void base_magnet::on_timer(int k) {
-  switch (k) {
-    case 0: flytta = 1, vspeed = -0.4, timers.set(1, 56); break;
-    case 1: flytta = 0, vspeed = 0.4, timers.set(0, 55); break;
-    case 2: snurr = 1, timers.set(3, 56); break;
-    case 3: snurr = 0, timers.set(2, 55); break;
-    default: break;
+  switch (static_cast<timer>(k)) {
+    case timer::rise_left:
+      flytta = magnet_sway_state::left, vspeed = -0.4, timers.set(timer::sink_right, 56);
+      break;
+    case timer::sink_right:
+      flytta = magnet_sway_state::right, vspeed = 0.4, timers.set(timer::rise_left, 55);
+      break;
+    case timer::swing_clockwise:
+      snurr = magnet_swing_state::clockwise, timers.set(timer::swing_counterclockwise, 56);
+      break;
+    case timer::swing_counterclockwise:
+      snurr = magnet_swing_state::counterclockwise, timers.set(timer::swing_clockwise, 55);
+      break;
   }
 }
 
 void base_magnet::on_step() {
-  if (g().pause == 1) return;
-  image_angle += snurr == 0 ? 0.07 : -0.07;
-  x += flytta == 0 ? 0.07 : -0.07;
+  if (g().pause == pause_state::paused) return;
+  image_angle += snurr == magnet_swing_state::counterclockwise ? 0.07 : -0.07;
+  x += flytta == magnet_sway_state::right ? 0.07 : -0.07;
 }
 
 void base_propeller::on_create() {
@@ -121,23 +128,26 @@ void base_propeller::on_create() {
   for (int i = 0; i < 20; ++i)
     w.create<bubble_base_start>(x - 3 - r.random(115), y + 35 - r.random(70),
                                 rt::Motion{4 + r.random(4), 175 + r.random(10)});
-  timers.set(0, 55);
-  timers.set(2, 2);
+  timers.set(timer::rise, 55);
+  timers.set(timer::bubble, 2);
 }
 
 void base_propeller::on_timer(int k) {
   rt::World& w = world();
   rt::Random& r = scenery_rng(w);
-  switch (k) {
-    case 0: vspeed = -0.42, hspeed += 0.1, timers.set(1, 56); break;
-    case 1: vspeed = 0.42, hspeed -= 0.1, timers.set(0, 55); break;
-    case 2:
+  switch (static_cast<timer>(k)) {
+    case timer::rise:
+      vspeed = -0.42, hspeed += 0.1, timers.set(timer::sink, 56);
+      break;
+    case timer::sink:
+      vspeed = 0.42, hspeed -= 0.1, timers.set(timer::rise, 55);
+      break;
+    case timer::bubble:
       if (x > 0)
         w.create<bubble>(x - 3 - r.random(5), y + 35 - r.random(70),
                          rt::Motion{4 + r.random(4) - hspeed, 175 + r.random(10)});
-      timers.set(2, 2);
+      timers.set(timer::bubble, 2);
       break;
-    default: break;
   }
 }
 

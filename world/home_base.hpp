@@ -11,35 +11,58 @@
 
 namespace game {
 
+// The values of a base layer's `snurr`.
+namespace base_bob_state {
+inline constexpr double sinking = 0, rising = 1;
+}
+// The values of the crane magnet's `snurr` (its swing) and `flytta` (its sway).
+namespace magnet_swing_state {
+inline constexpr double counterclockwise = 0, clockwise = 1;
+}
+namespace magnet_sway_state {
+inline constexpr double right = 0, left = 1;
+}
+
 // A layer of the base: sinks for 55 frames, rises for 56, tilting as it goes.
 template <class Self>
 class base_layer : public object<Self> {
  public:
-  double snurr = 0;  // 0 sinking, 1 rising
+  enum class timer {
+    rise = 0,
+    sink = 1,
+    smoke = 3,  // the next puff from the chimneys of base_2 and base_5
+  };
+
+  double snurr = base_bob_state::sinking;  // "snurr" (spin): the bob, base_bob_state
 
   void on_create() override {
     this->sprite = sprite_named(this->world(), Self::kSprite);
     this->image_speed = 0;
     this->image_angle = 0.55;
-    snurr = 0;
+    snurr = base_bob_state::sinking;
     this->vspeed = Self::kBob;
-    this->timers.set(0, 55);
+    this->timers.set(timer::rise, 55);
     join_pause(*this, *this);
   }
   void on_timer(int k) override {
-    if (k == 0) {
-      snurr = 1;
-      this->vspeed = -Self::kBob;
-      this->timers.set(1, 56);
-    } else if (k == 1) {
-      snurr = 0;
-      this->vspeed = Self::kBob;
-      this->timers.set(0, 55);
+    switch (static_cast<timer>(k)) {
+      case timer::rise:
+        snurr = base_bob_state::rising;
+        this->vspeed = -Self::kBob;
+        this->timers.set(timer::sink, 56);
+        break;
+      case timer::sink:
+        snurr = base_bob_state::sinking;
+        this->vspeed = Self::kBob;
+        this->timers.set(timer::rise, 55);
+        break;
+      case timer::smoke:
+        break;
     }
   }
   void on_step() override {
-    if (this->g().pause == 1) return;
-    this->image_angle += snurr == 0 ? -0.02 : 0.02;
+    if (this->g().pause == pause_state::paused) return;
+    this->image_angle += snurr == base_bob_state::sinking ? -0.02 : 0.02;
   }
 };
 
@@ -87,20 +110,31 @@ class base_5 final : public base_layer<base_5> {
   void on_timer(int k) override;
 };
 
+// The crane magnet: it rises and sinks as it sways, and swings on a cycle
+// of its own.
 class base_magnet final : public object<base_magnet> {
  public:
+  enum class timer {
+    rise_left = 0,  // rise and sway to the left
+    sink_right = 1,
+    swing_clockwise = 2,
+    swing_counterclockwise = 3,
+  };
+
   static void declare(rt::TypeDecl<base_magnet>& d) { d.name("base_magnet").z(depth::base_magnet); }
   void on_create() override;
   void on_timer(int k) override;
   void on_step() override;
 
-  double snurr = 0;   // swing: 0 turning counterclockwise, 1 back
-  double flytta = 0;  // sway: 0 to the right, 1 to the left
+  double snurr = magnet_swing_state::counterclockwise;  // "snurr" (spin): the swing, magnet_swing_state
+  double flytta = magnet_sway_state::right;             // "flytta" (move): the sway, magnet_sway_state
 };
 
 // Under the water; it has no step, only its timers.
 class base_propeller final : public object<base_propeller> {
  public:
+  enum class timer { rise = 0, sink = 1, bubble = 2 };
+
   static void declare(rt::TypeDecl<base_propeller>& d) { d.name("base_propeller").z(depth::base_propeller); }
   void on_create() override;
   void on_timer(int k) override;
@@ -118,6 +152,8 @@ struct base_puff_info {
 template <class Self, class Layer>
 class base_puff : public object<Self> {
  public:
+  enum class timer { vanish = 0 };
+
   double random_size = 0, shade = 0;
 
   void on_create() override {
@@ -141,13 +177,13 @@ class base_puff : public object<Self> {
     follow_layer();
     double shift = p.high_outlet ? r.random(70) * (1 - this->y / 225) : r.random(70) * (1 - (this->y - 120) / 140);
     this->x -= shift;
-    this->timers.set(0, 40);
+    this->timers.set(timer::vanish, 40);
   }
   void on_timer(int k) override {
-    if (k == 0) this->destroy();
+    if (static_cast<timer>(k) == timer::vanish) this->destroy();
   }
   void on_step() override {
-    if (this->g().pause == 1) return;
+    if (this->g().pause == pause_state::paused) return;
     if (this->x < -20) {
       this->destroy();
       return;
@@ -160,6 +196,8 @@ class base_puff : public object<Self> {
   }
 
  private:
+  // Only once the pace the layer speeds are made of (meny_hastighet) is past
+  // 0.2, the quay's.
   void follow_layer() {
     if (this->g().meny_hastighet <= 0.2) return;
     if (Layer* l = this->world().template first<Layer>()) this->hspeed = l->hspeed;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "world/city_smoke.hpp"
 
 namespace game {
 
@@ -56,21 +57,20 @@ int shown_type(bool back, int pick) {
 
 double spacing(bool back, int type) { return back ? kBackScale * building_of(type).W : building_of(type).W; }
 
+// The start generator's whole work: draw the picks, lay the row.
+template <bool Back, class Gen>
+void lay_start_row(Gen& g) {
+  join_pause(g, g);
+  rt::World& w = g.world();
+  draw_picks(g, scenery_rng(w));
+  create_row<Back>(w, g.x, g.y, std::make_integer_sequence<int, Gen::kCount>{});
+}
+
 }  // namespace
 
-void city_start_generator::on_create() {
-  join_pause(*this, *this);
-  rt::World& w = world();
-  draw_picks(*this, scenery_rng(w));
-  create_row<false>(w, x, y, std::make_integer_sequence<int, kCount>{});
-}
+void city_start_generator::on_create() { lay_start_row<false>(*this); }
 
-void city_bg_start_generator::on_create() {
-  join_pause(*this, *this);
-  rt::World& w = world();
-  draw_picks(*this, scenery_rng(w));
-  create_row<true>(w, x, y, std::make_integer_sequence<int, kCount>{});
-}
+void city_bg_start_generator::on_create() { lay_start_row<true>(*this); }
 
 template <bool Back, int I>
 void start_building<Back, I>::declare(rt::TypeDecl<start_building>& d) {
@@ -107,12 +107,7 @@ void start_building<Back, I>::on_create() {
 template <bool Back, int I>
 void start_building<Back, I>::on_step() {
   const State& s = this->g();
-  if (s.pause == 1) return;
-  if (this->x < -400) {
-    this->destroy();
-    return;
-  }
-  this->hspeed = Back ? s.hastighet2 : s.hastighet3;
+  scroll_with_layer(*this, -400, Back ? s.hastighet2 : s.hastighet3);
 }
 
 template class start_building<false, 1>;
@@ -138,7 +133,7 @@ void endless_building<Self, Back>::on_create() {
   rt::World& w = this->world();
   master_vars* m = run_control(w).controller(w);
   double& prev = Back ? (m ? m->prev_city_bg : random_building) : (m ? m->prev_city : random_building);
-  building = 0;
+  building = building_state::waiting;
   int k = static_cast<int>(1 + scenery_rng(w).irandom(17));
   if (k == prev) {
     k -= 1;
@@ -156,15 +151,10 @@ void endless_building<Self, Back>::on_create() {
 template <class Self, bool Back>
 void endless_building<Self, Back>::on_step() {
   const State& s = this->g();
-  if (s.pause == 1) return;
-  if (this->x < -400) {
-    this->destroy();
-    return;
-  }
   double speed = Back ? s.hastighet2 : s.hastighet3;
-  this->hspeed = speed;
-  if (building == 0 && this->x < this->world().view().w + 70) {
-    building = 1;
+  if (!scroll_with_layer(*this, -400, speed)) return;
+  if (building == building_state::waiting && this->x < this->world().view().w + 70) {
+    building = building_state::appended;
     // The new building stands still for this one frame while this one moves
     // on, so it is put one move nearer.
     this->world().template create<Self>(this->x + spacing(Back, static_cast<int>(random_building)) + speed,
@@ -174,77 +164,5 @@ void endless_building<Self, Back>::on_step() {
 
 template class endless_building<city_generator, false>;
 template class endless_building<city_bg_generator, true>;
-
-template <class Self, class Puff>
-void smoke_emitter<Self, Puff>::on_create() {
-  join_pause(*this, *this);
-  if (this->x < -20) {
-    this->destroy();
-    return;
-  }
-  this->world().template create<Puff>(this->x, this->y, Puff::launch(this->world()));
-  this->timers.set(3, 1);
-}
-
-template <class Self, class Puff>
-void smoke_emitter<Self, Puff>::on_timer(int k) {
-  if (k != 3) return;
-  this->world().template create<Puff>(this->x, this->y, Puff::launch(this->world()));
-  this->timers.set(3, 15);
-}
-
-template <class Self, class Puff>
-void smoke_emitter<Self, Puff>::on_step() {
-  const State& s = this->g();
-  if (s.pause == 1) return;
-  if (this->x < -20) {
-    this->destroy();
-    return;
-  }
-  this->hspeed = s.hastighet3;
-}
-
-template class smoke_emitter<city_smoke_medium_generator, city_smoke_medium>;
-template class smoke_emitter<city_smoke_large_generator, city_smoke_large>;
-
-const city_puff_info& city_smoke_medium::info() {
-  static const city_puff_info p{1, 0.5, 0.1, 0.1, 0.01};
-  return p;
-}
-const city_puff_info& city_smoke_large::info() {
-  static const city_puff_info p{1.5, 1, 0.2, 0.2, 0.02};
-  return p;
-}
-
-template <class Self>
-void city_puff<Self>::on_create() {
-  rt::World& w = this->world();
-  rt::Random& r = scenery_rng(w);
-  const city_puff_info& p = Self::info();
-  this->sprite = sprite_named(w, "steam_sprite");
-  this->image_index = static_cast<double>(r.irandom(2));
-  this->image_speed = 0;
-  this->image_xscale = this->image_yscale = p.size + r.random(p.size_random);
-  this->image_angle = r.random(360);
-  double g = static_cast<double>(200 + r.irandom(55));
-  this->image_blend = rt::Rgb{g, g, g};
-  this->image_alpha = 0.5;
-  this->timers.set(0, 100);
-  join_pause(*this, *this);
-}
-
-template <class Self>
-void city_puff<Self>::on_step() {
-  const State& s = this->g();
-  if (s.pause == 1) return;
-  const city_puff_info& p = Self::info();
-  this->image_xscale += p.growth;
-  this->image_yscale += p.growth;
-  this->image_alpha -= 0.005;
-  this->hspeed = s.hastighet3;
-}
-
-template class city_puff<city_smoke_medium>;
-template class city_puff<city_smoke_large>;
 
 }  // namespace game

@@ -3,7 +3,7 @@
 // with a fixed set of buildings laid out at once by its start generator; the
 // last of them hands over to the endless row, in which every building
 // appends the next one as it nears the right edge. Front buildings with
-// chimneys carry an emitter that sends up smoke.
+// chimneys carry an emitter that sends up smoke (world/city_smoke.hpp).
 #pragma once
 
 #include <array>
@@ -89,11 +89,16 @@ using city_bg_start_building10 = start_building<true, 10>;
 
 // ---- endless rows
 
+// The values of an endless building's `building`.
+namespace building_state {
+inline constexpr double waiting = 0, appended = 1;
+}
+
 template <class Self, bool Back>
 class endless_building : public object<Self> {
  public:
-  double random_building = 0;  // type 1 to 18
-  double building = 0;         // 1 once the next building is appended
+  double random_building = 0;                 // type 1 to 18
+  double building = building_state::waiting;  // appended once the next building is made
   void on_create() override;
   void on_step() override;
 };
@@ -107,61 +112,6 @@ class city_bg_generator final : public endless_building<city_bg_generator, true>
  public:
   static void declare(rt::TypeDecl<city_bg_generator>& d) {
     d.name("city_bg_generator").z(depth::city_bg_generator);
-  }
-};
-
-// ---- chimney smoke
-
-template <class Self, class Puff>
-class smoke_emitter : public object<Self> {
- public:
-  void on_create() override;
-  void on_timer(int k) override;
-  void on_step() override;
-  void on_draw(rt::Draw&) override {}
-};
-
-struct city_puff_info {
-  double speed, speed_random, size, size_random, growth;
-};
-
-template <class Self>
-class city_puff : public object<Self> {
- public:
-  void on_create() override;
-  void on_timer(int k) override {
-    if (k == 0) this->destroy();
-  }
-  void on_step() override;
-  // The launch motion: up and a little to either side.
-  static rt::Motion launch(rt::World& w) {
-    const city_puff_info& p = Self::info();
-    double speed = p.speed + scenery_rng(w).random(p.speed_random);
-    return rt::Motion{speed, 80 + scenery_rng(w).random(20)};
-  }
-};
-
-class city_smoke_medium final : public city_puff<city_smoke_medium> {
- public:
-  static void declare(rt::TypeDecl<city_smoke_medium>& d) { d.name("city_smoke_medium").z(depth::city_smoke); }
-  static const city_puff_info& info();
-};
-class city_smoke_large final : public city_puff<city_smoke_large> {
- public:
-  static void declare(rt::TypeDecl<city_smoke_large>& d) { d.name("city_smoke_large").z(depth::city_smoke); }
-  static const city_puff_info& info();
-};
-
-class city_smoke_medium_generator final : public smoke_emitter<city_smoke_medium_generator, city_smoke_medium> {
- public:
-  static void declare(rt::TypeDecl<city_smoke_medium_generator>& d) {
-    d.name("city_smoke_medium_generator").z(depth::invisible);
-  }
-};
-class city_smoke_large_generator final : public smoke_emitter<city_smoke_large_generator, city_smoke_large> {
- public:
-  static void declare(rt::TypeDecl<city_smoke_large_generator>& d) {
-    d.name("city_smoke_large_generator").z(depth::invisible);
   }
 };
 

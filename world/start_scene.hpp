@@ -2,7 +2,9 @@
 // the cloud, quay, water and dirt strips, the mist and the backdrop.
 #pragma once
 
+#include "world/backdrop.hpp"
 #include "world/bubble.hpp"
+#include "world/city_smoke.hpp"
 #include "world/home_base.hpp"
 #include "world/skylines.hpp"
 #include "world/strips.hpp"

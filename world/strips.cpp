@@ -95,15 +95,15 @@ void bg_generator::on_create() {
   w.create<bg_generator_wave_2>(0, 560).vspeed = 0.15;
   w.create<bg_generator_wave_3>(0, 580).vspeed = 0.2;
   w.create<bg_generator_wave_4>(0, 600).vspeed = -0.25;
-  timers.set(0, 35);
-  timers.set(2, 45);
-  timers.set(4, 55);
-  timers.set(6, 65);
+  timers.set(timer::wave_1_rise, 35);
+  timers.set(timer::wave_2_rise, 45);
+  timers.set(timer::wave_3_rise, 55);
+  timers.set(timer::wave_4_sink, 65);
 }
 
 void bg_generator::on_step() {
   const State& s = g();
-  if (s.pause == 1) return;
+  if (s.pause == pause_state::paused) return;
   rt::World& w = world();
   conduct<cloud1>(w, s);
   conduct<cloud2>(w, s);
@@ -122,55 +122,31 @@ void bg_generator::on_step() {
 
 void bg_generator::on_timer(int k) {
   rt::World& w = world();
-  switch (k) {
-    case 0: set_marker<bg_generator_wave_1>(w, -0.1), timers.set(1, 36); break;
-    case 1: set_marker<bg_generator_wave_1>(w, 0.1), timers.set(0, 35); break;
-    case 2: set_marker<bg_generator_wave_2>(w, -0.15), timers.set(3, 46); break;
-    case 3: set_marker<bg_generator_wave_2>(w, 0.15), timers.set(2, 45); break;
-    case 4: set_marker<bg_generator_wave_3>(w, -0.2), timers.set(5, 56); break;
-    case 5: set_marker<bg_generator_wave_3>(w, 0.2), timers.set(4, 55); break;
-    case 6: set_marker<bg_generator_wave_4>(w, 0.25), timers.set(7, 66); break;
-    case 7: set_marker<bg_generator_wave_4>(w, -0.25), timers.set(6, 65); break;
-    default: break;
-  }
-}
-
-void mist::on_create() {
-  sprite = sprite_named(world(), "mist_sprite");
-  image_index = 0;
-  image_speed = 0;
-  image_xscale = 5.04;
-  image_yscale = 4;
-}
-
-void backdrop::on_create() {
-  join_pause(*this, *this);
-  sprite = sprite_named(world(), "world_backdrop_sprite");
-}
-
-namespace {
-// Bands of the backdrop, top to bottom: frame of the colour sheet, top edge.
-struct band {
-  int frame;
-  double top;
-};
-constexpr band kBands[] = {{0, -400}, {1, 140}, {2, 420}, {3, 590}, {4, 900}, {5, 1124}};
-constexpr double kBottom = 2400;
-constexpr double kCell = 8;  // the colour sheet's cell size
-}  // namespace
-
-void backdrop::on_draw(rt::Draw& d) {
-  const rt::View& v = world().view();
-  double view_top = v.y, view_bottom = v.y + v.h;
-  double xs = (v.w + 2 * kCell) / kCell;
-  for (size_t i = 0; i < std::size(kBands); ++i) {
-    double top = kBands[i].top;
-    double bottom = i + 1 < std::size(kBands) ? kBands[i + 1].top : kBottom;
-    top = std::max(top, view_top - kCell);
-    bottom = std::min(bottom, view_bottom + kCell);
-    if (bottom <= top) continue;
-    // One pixel of overlap so no seam of the clear colour shows.
-    d.sprite(sprite, kBands[i].frame, -kCell, top, xs, (bottom - top + 1) / kCell);
+  switch (static_cast<timer>(k)) {
+    case timer::wave_1_rise:
+      set_marker<bg_generator_wave_1>(w, -0.1), timers.set(timer::wave_1_sink, 36);
+      break;
+    case timer::wave_1_sink:
+      set_marker<bg_generator_wave_1>(w, 0.1), timers.set(timer::wave_1_rise, 35);
+      break;
+    case timer::wave_2_rise:
+      set_marker<bg_generator_wave_2>(w, -0.15), timers.set(timer::wave_2_sink, 46);
+      break;
+    case timer::wave_2_sink:
+      set_marker<bg_generator_wave_2>(w, 0.15), timers.set(timer::wave_2_rise, 45);
+      break;
+    case timer::wave_3_rise:
+      set_marker<bg_generator_wave_3>(w, -0.2), timers.set(timer::wave_3_sink, 56);
+      break;
+    case timer::wave_3_sink:
+      set_marker<bg_generator_wave_3>(w, 0.2), timers.set(timer::wave_3_rise, 55);
+      break;
+    case timer::wave_4_sink:
+      set_marker<bg_generator_wave_4>(w, 0.25), timers.set(timer::wave_4_rise, 66);
+      break;
+    case timer::wave_4_rise:
+      set_marker<bg_generator_wave_4>(w, -0.25), timers.set(timer::wave_4_sink, 65);
+      break;
   }
 }
 

@@ -1,8 +1,8 @@
 // The backdrop strips: rows of equal tiles that scroll left at the layer
 // speeds, each tile making its own successor near the right edge and removing
 // itself far to the left. The conductor bg_generator gives every tile its
-// speed and makes the four water bands bob after their wave markers. The mist
-// stands over everything, the backdrop fields (sky, sea, rock) behind it.
+// speed and makes the four water bands bob after their wave markers. The
+// fixed fields behind and over them are in world/backdrop.hpp.
 #pragma once
 
 #include <cstdint>
@@ -22,14 +22,20 @@ struct strip_info {
   double remove_below;
   rt::Rgb tint;
   double xscale, yscale;
-  double State::*speed;
+  double State::*speed;  // one of the layer speeds hastighet2 (far) to hastighet7 (the ground)
   int wave;  // 1..4 for the water bands, else 0
 };
+
+// The values of a tile's `spawna`.
+namespace tile_spawna_state {
+inline constexpr double waiting = 0, appended = 1;
+}
 
 template <class Self>
 class tile : public object<Self> {
  public:
-  double spawna = 0;
+  // "spawna" (spawn it): waiting until the tile has made its successor.
+  double spawna = tile_spawna_state::waiting;
   // The frame in which this tile was made during a step phase (a successor),
   // else never: the conductor leaves such a tile standing for that one frame.
   std::uint64_t made_in_step = UINT64_MAX;
@@ -48,16 +54,16 @@ class tile : public object<Self> {
   }
 
   void on_step() override {
-    if (this->g().pause == 1) return;
+    if (this->g().pause == pause_state::paused) return;
     const strip_info& s = Self::info();
     double speed = this->g().*(s.speed);
-    if (spawna == 0) {
+    if (spawna == tile_spawna_state::waiting) {
       bool in_window = s.window_lo < this->x && this->x < s.window_hi;
       // A mirrored tile covers x - W .. x, an upright one x .. x + W.
       double right = s.xscale < 0 ? this->x : this->x + s.W;
       bool short_of_view = right + speed < this->world().view().w && last_of_row();
       if (in_window || short_of_view) {
-        spawna = 1;
+        spawna = tile_spawna_state::appended;
         this->world().template create<Self>(this->x + s.W + speed, this->y);
       }
     }
@@ -85,7 +91,7 @@ class tile : public object<Self> {
 SCRAPDIVE_STRIP(cloud1)
 SCRAPDIVE_STRIP(cloud2)
 SCRAPDIVE_STRIP(cloud3)
-SCRAPDIVE_STRIP(kajkant)
+SCRAPDIVE_STRIP(kajkant)  // "kajkant": the quay edge
 SCRAPDIVE_STRIP(water_1)
 SCRAPDIVE_STRIP(water_2)
 SCRAPDIVE_STRIP(water_3)
@@ -113,29 +119,26 @@ SCRAPDIVE_WAVE(bg_generator_wave_4)
 
 #undef SCRAPDIVE_WAVE
 
+// The conductor; its timers turn the wave markers (the fourth band bobs the
+// other way round).
 class bg_generator final : public object<bg_generator> {
  public:
+  enum class timer {
+    wave_1_rise = 0,
+    wave_1_sink = 1,
+    wave_2_rise = 2,
+    wave_2_sink = 3,
+    wave_3_rise = 4,
+    wave_3_sink = 5,
+    wave_4_sink = 6,
+    wave_4_rise = 7,
+  };
+
   static void declare(rt::TypeDecl<bg_generator>& d) { d.name("bg_generator").z(depth::bg_generator); }
   void on_create() override;
   void on_step() override;
   void on_timer(int k) override;
   void on_draw(rt::Draw&) override {}
-};
-
-// The haze over the whole scene; it takes no part in the pause.
-class mist final : public object<mist> {
- public:
-  static void declare(rt::TypeDecl<mist>& d) { d.name("mist").z(depth::mist); }
-  void on_create() override;
-};
-
-// The colour fields behind everything: sky above the surface, open sea down
-// to the ground line, rock below it.
-class backdrop final : public object<backdrop> {
- public:
-  static void declare(rt::TypeDecl<backdrop>& d) { d.name("backdrop").z(depth::backdrop); }
-  void on_create() override;
-  void on_draw(rt::Draw& d) override;
 };
 
 }  // namespace game

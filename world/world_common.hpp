@@ -22,4 +22,18 @@ void reseed_scenery_rng(rt::World& w);
 
 inline rt::SpriteId sprite_named(rt::World& w, const char* name) { return w.assets().find_sprite(name); }
 
+// One step of a thing that scrolls with a layer: it stands while the game is
+// paused and is removed once left of `bound`; otherwise it moves at the
+// layer's `speed`. True when the step goes on.
+template <class T>
+bool scroll_with_layer(T& t, double bound, double speed) {
+  if (t.g().pause == pause_state::paused) return false;
+  if (t.x < bound) {
+    t.destroy();
+    return false;
+  }
+  t.hspeed = speed;
+  return true;
+}
+
 }  // namespace game

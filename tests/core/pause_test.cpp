@@ -309,7 +309,7 @@ TEST_F(Pause, ReplayCancelsThePendingExit) {
   l.h->run(1);
   l.h->tap(r.x, r.y);
   l.h->run(1);
-  EXPECT_EQ(e.timers.get(0), -1);
+  EXPECT_EQ(e.timers.get(menu_button_exit::timer::action), -1);
   l.h->run(3);
   EXPECT_EQ(l.s().autostart, 1) << "the replay, not the exit, ends the run";
 }

@@ -164,7 +164,7 @@ TEST_F(ListTest, TouchesOnTheBottomRowTurnThePagesWithoutWrapping) {
     bool forward = c.page_after > c.page_before;
     EXPECT_EQ(list().arrow_right_scale, turned && forward ? 0.75 : 1);
     EXPECT_EQ(list().arrow_left_scale, turned && !forward ? 0.75 : 1);
-    EXPECT_EQ(list().timers.running(0), turned);
+    EXPECT_EQ(list().timers.running(achievement_menu_screen::timer::release_arrows), turned);
     l.h->run(2);
     EXPECT_EQ(list().arrow_left_scale, 1);
     EXPECT_EQ(list().arrow_right_scale, 1);

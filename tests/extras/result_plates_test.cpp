@@ -131,9 +131,9 @@ TEST_F(PlateTest, HighscoreRowBordersBelongToNoRow) {
     auto& p = plate<highscore_screen>(100);
     l.h->tap(p.x + c.dx, p.y + c.dy);
     l.h->run(1);
-    EXPECT_EQ(p.timers.running(0), c.opens);
+    EXPECT_EQ(p.timers.running(highscore_screen::timer::open_achievements), c.opens);
     EXPECT_EQ(p.arrow_scale1, c.opens ? 0.75 : 1);
-    p.timers.stop(0);
+    p.timers.stop(highscore_screen::timer::open_achievements);
   }
 }
 
@@ -223,8 +223,8 @@ TEST_F(PlateTest, ResultRowsAreStrictAndMoveWithTheView) {
     auto& p = plate<result_screen>(vh() / 2 - 155);
     l.h->tap(p.x + c.dx, p.y + c.dy);
     l.h->run(1);
-    EXPECT_EQ(p.timers.running(1), c.opens);
-    p.timers.stop(1);
+    EXPECT_EQ(p.timers.running(result_screen::timer::open_achievements), c.opens);
+    p.timers.stop(result_screen::timer::open_achievements);
   }
 }
 

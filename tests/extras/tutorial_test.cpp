@@ -26,7 +26,7 @@ using testing::menu_config;
 
 // The scheduler's three timers the tutorial holds, armed as at a tutorial
 // run's start.
-constexpr std::array<int, 3> kHeld{1, 7, 8};
+constexpr auto kHeld = obsticle_spawner::held_by_tutorial;
 constexpr std::array<double, 3> kArmed{1100, 400, 130};
 
 struct Tutorial : ::testing::Test {
@@ -107,7 +107,7 @@ TEST_F(Tutorial, SteadyHoldThenLetGoThenTheClosingPageAndTheEnd) {
   EXPECT_EQ(pages.back(), 1);
   frames(1, false);  // the 90th free frame
   EXPECT_EQ(tut()->tutorial_flip, 2);
-  EXPECT_TRUE(tut()->timers.running(tutorial_object::kEndTimer));
+  EXPECT_TRUE(tut()->timers.running(tutorial_object::timer::close));
   timers_still();
 
   // Page 2: 150 frames whatever the touch does, then the end.
@@ -128,7 +128,8 @@ TEST_F(Tutorial, SteadyHoldThenLetGoThenTheClosingPageAndTheEnd) {
   // frame is the first to count.
   l.h->run(10);
   std::array<double, 3> later = scheduler_timers();
-  for (size_t i = 0; i < kHeld.size(); ++i) EXPECT_EQ(later[i], armed[i] - 11) << "timer " << kHeld[i];
+  for (size_t i = 0; i < kHeld.size(); ++i)
+    EXPECT_EQ(later[i], armed[i] - 11) << "timer " << static_cast<int>(kHeld[i]);
 }
 
 TEST_F(Tutorial, FinishedTouchesEndPageZero) {
@@ -217,7 +218,8 @@ TEST_F(Tutorial, PauseFreezesEveryPageAndHidesIt) {
     ASSERT_EQ(l.s().pause, 1);
     tutorial_object& t = *tut();
     double step = t.tutorial_step, flip = t.tutorial_flip, clicks = t.tutorial_click;
-    double click_timer = t.timers.get(0), end_timer = t.timers.get(1);
+    double click_timer = t.timers.get(tutorial_object::timer::click_done),
+           end_timer = t.timers.get(tutorial_object::timer::close);
     std::array<double, 3> held = scheduler_timers();
     // Holding and letting go while paused changes nothing, and nothing of
     // the tutorial is drawn.
@@ -226,8 +228,8 @@ TEST_F(Tutorial, PauseFreezesEveryPageAndHidesIt) {
     EXPECT_EQ(t.tutorial_step, step);
     EXPECT_EQ(t.tutorial_flip, flip);
     EXPECT_EQ(t.tutorial_click, clicks);
-    EXPECT_EQ(t.timers.get(0), click_timer);
-    EXPECT_EQ(t.timers.get(1), end_timer);
+    EXPECT_EQ(t.timers.get(tutorial_object::timer::click_done), click_timer);
+    EXPECT_EQ(t.timers.get(tutorial_object::timer::close), end_timer);
     EXPECT_EQ(scheduler_timers(), held);
     for (const char* key : {"text_tutorial_control1_1", "text_tutorial_control2_1", "text_tutorial_control3_1"})
       EXPECT_EQ(l.h->draws().find_text(l.s().text(key)), nullptr) << key;
@@ -239,7 +241,7 @@ TEST_F(Tutorial, PauseFreezesEveryPageAndHidesIt) {
     ASSERT_EQ(l.s().pause, 0);
     EXPECT_EQ(t.tutorial_flip, flip);
     if (page == 2) {
-      int left = static_cast<int>(t.timers.get(1));
+      int left = static_cast<int>(t.timers.get(tutorial_object::timer::close));
       EXPECT_GT(left, 0);
       EXPECT_LE(end_timer - left, 2) << "the resume frames count, the pause does not";
       // `left` frames to go after this one: it ends in the frame after them.

@@ -79,7 +79,7 @@ TEST(MachineContacts, AGateLeavesAWreckAsItIsAndDoesNothingWhilePaused) {
   contact got = c.touch<laserball_laser_long>(300, 0, 2);
   EXPECT_TRUE(got.touched);
   EXPECT_EQ(got.dying, 2);
-  c.machine().dying = 0;
+  c.machine().dying = dying_state::alive;
   c.toggle_pause();
   player& p = c.machine();
   laserball_laser_long& beam = c.w().create<laserball_laser_long>(p.x, p.y);

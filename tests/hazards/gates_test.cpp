@@ -13,6 +13,7 @@ namespace game {
 namespace {
 
 using testing::run_scene;
+using testing::sched_timer;
 
 struct part_look {
   std::string type;
@@ -97,7 +98,7 @@ TEST(LaserGate, PartsPlacesAndBlends) {
 TEST(LaserGate, ScrollsWithTheGroundAndLeavesPastTheLeftEdge) {
   run_scene r(1);
   r.take_off();
-  int T = r.due(1);
+  int T = r.due(sched_timer::air_end);
   r.run_to(T + 100);
   laserball_laser_long* beam = r.w().first<laserball_laser_long>();
   ASSERT_NE(beam, nullptr);

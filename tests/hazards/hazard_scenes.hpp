@@ -33,6 +33,8 @@ struct made {
   }
 };
 
+using sched_timer = obsticle_spawner::timer;
+
 inline bool is_trail(const std::string& t) { return t.rfind("pickup_scrap_", 0) == 0; }
 
 // The types whose creation the scheduler decides.
@@ -48,7 +50,7 @@ inline bool scheduled_type(const std::string& t) {
 // Opens both barriers for good until the scheduler restarts one: for
 // scenes that fly the machine freely between the media.
 inline void clear_barriers(rt::World& w) {
-  w.each<obsticle_spawner>([](obsticle_spawner& o) { o.tube_on = o.tube_sub_on = 0; });
+  w.each<obsticle_spawner>([](obsticle_spawner& o) { o.tube_on = o.tube_sub_on = tube_state::closing; });
   w.destroy_all<tube_start>(), w.destroy_all<tube1>(), w.destroy_all<tube2>(), w.destroy_all<tube_end>();
   w.destroy_all<tube_sub_start>(), w.destroy_all<tube_sub1>(), w.destroy_all<tube_sub2>();
   w.destroy_all<tube_sub_end>();
@@ -86,14 +88,14 @@ struct run_scene {
   void take_off() {
     master* m = w().first<master>();
     ASSERT_NE(m, nullptr);
-    m->start = 1;
+    m->start = takeoff_state::driving;
     created = w().room_frame();
     w().create<obsticle_spawner>(0, 0);
     m->timers.set(5, 1);
     scan_frame(created);
   }
   // The frame in which timer k of the scheduler fires.
-  int due(int k) { return w().room_frame() + static_cast<int>(sched().timers.get(k)); }
+  int due(sched_timer k) { return w().room_frame() + static_cast<int>(sched().timers.get(k)); }
 
   void scan_frame(int frame) {
     w().each_instance([&](rt::Instance& i) {
@@ -147,12 +149,12 @@ struct run_scene {
     bool resumed = false;
     for (int guard = 0; guard < n + 20; ++guard) {
       step();
-      if (s().pause == 1) ++held;
+      if (s().pause == pause_state::paused) ++held;
       if (held == n - 2 && !resumed) {
         request_pause();
         resumed = true;
       }
-      if (resumed && s().pause == 0) break;
+      if (resumed && s().pause == pause_state::running) break;
     }
     ASSERT_EQ(held, n);
     ASSERT_EQ(s().pause, 0);

@@ -44,10 +44,10 @@ TEST(MeterFinal, CountsNeitherPausedFramesNorAWreck) {
   at = m.count;
   r.step();
   EXPECT_EQ(m.count, at + 1);
-  r.w().first<player>()->dying = 1;
+  r.w().first<player>()->dying = dying_state::hit;
   r.step();
   EXPECT_EQ(m.count, at + 2) << "the wreck's frames count";
-  r.w().first<player>()->dying = 2;
+  r.w().first<player>()->dying = dying_state::plate;
   r.l.h->run(10);
   EXPECT_EQ(m.count, at + 2) << "from the plate on nothing counts";
 }

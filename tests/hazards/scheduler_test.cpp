@@ -16,6 +16,7 @@ namespace {
 
 using testing::made;
 using testing::run_scene;
+using testing::sched_timer;
 
 constexpr int kTunneling = 4, kSharkattack = 3;
 
@@ -82,7 +83,7 @@ TEST(Scheduler, RunBeginsInTheAirWithTheSurfaceBarrierOnly) {
   ASSERT_EQ(r.log.size(), 1u);
   EXPECT_EQ(r.log[0], (made{"tube_start", r.created, r.w().view().w + 100.0, 640}));
   EXPECT_EQ(r.w().count<tube_sub_start>(), 0);
-  int end = r.due(1);
+  int end = r.due(sched_timer::air_end);
   EXPECT_GE(end - r.created, 600);
   EXPECT_LE(end - r.created, 840);
   r.run_to(r.created + 29);
@@ -106,11 +107,11 @@ TEST(Scheduler, FirstTimersOfANormalAndATutorialRun) {
       run_scene r(0, seed);
       r.s().visa_tutorial = c.tutorial;
       r.take_off();
-      int end = r.due(1) - r.created;
+      int end = r.due(sched_timer::air_end) - r.created;
       EXPECT_GE(end, c.end_lo);
       EXPECT_LE(end, c.end_hi);
-      EXPECT_EQ(r.due(8) - r.created, c.phase_end);
-      EXPECT_EQ(r.due(7) - r.created, c.first_spawner);
+      EXPECT_EQ(r.due(sched_timer::start_phase_end) - r.created, c.phase_end);
+      EXPECT_EQ(r.due(sched_timer::first_air_spawner) - r.created, c.first_spawner);
     }
   }
 }
@@ -118,7 +119,7 @@ TEST(Scheduler, FirstTimersOfANormalAndATutorialRun) {
 TEST(Scheduler, ChangeFromAirToWater) {
   run_scene r(1);  // the first run: the first change goes to the water
   r.take_off();
-  int T = r.due(1);
+  int T = r.due(sched_timer::air_end);
   r.run_to(T - 1);
   EXPECT_EQ(r.w().count<enemy_air_spawner>(), 1);
   r.run_to(T + 300);
@@ -132,7 +133,7 @@ TEST(Scheduler, ChangeFromAirToWater) {
   EXPECT_EQ(r.s().since_air, 1);
   EXPECT_EQ(r.s().since_water, 0);
   EXPECT_EQ(r.s().since_dirt, 2);
-  int end = r.due(3) - (T + 100);
+  int end = r.due(sched_timer::water_end) - (T + 100);
   EXPECT_GE(end, 360 - 200) << "the water's end is armed at its start";
   EXPECT_LE(end, 840);
 }
@@ -140,7 +141,7 @@ TEST(Scheduler, ChangeFromAirToWater) {
 TEST(Scheduler, BarrierFlagsDuringAChangeFromAirToWater) {
   run_scene r(1);
   r.take_off();
-  int T = r.due(1);
+  int T = r.due(sched_timer::air_end);
   r.run_to(T);
   EXPECT_EQ(r.sched().tube_on, 0) << "the surface barrier opens its gap";
   EXPECT_EQ(r.sched().tube_sub_on, 1);
@@ -154,7 +155,7 @@ TEST(Scheduler, ChangeFromAirThroughTheWaterToUnderground) {
   run_scene r;
   r.s().mission_current = kTunneling;
   r.take_off();
-  int T = r.due(1);
+  int T = r.due(sched_timer::air_end);
   r.run_to(T + 350);
   EXPECT_EQ(r.since(T), air_through_water(T));
   expect_air_trails(r, T);
@@ -174,13 +175,13 @@ TEST(Scheduler, ChangesOutOfTheWaterAndUnderground) {
   run_scene r;
   r.s().mission_current = kSharkattack;  // air always leads to the water
   r.take_off();
-  int T = r.due(1);
+  int T = r.due(sched_timer::air_end);
   r.run_to(T + 101);
   ASSERT_EQ(r.w().count<enemy_water_spawner>(), 1);
 
   // water to air: since_air 3 forces it
   r.s().since_dirt = 0, r.s().since_air = 3;
-  r.sched().timers.set(3, 1);
+  r.sched().timers.set(sched_timer::water_end, 1);
   int W = r.w().room_frame() + 1;
   r.run_to(W + 250);
   EXPECT_EQ(r.since(W), join({{{"arrow_up", W, 1868, 878}, {"arrow_up", W, 2168, 878}},
@@ -193,11 +194,11 @@ TEST(Scheduler, ChangesOutOfTheWaterAndUnderground) {
   for (const made& m : r.trails_in(W)) EXPECT_EQ(m.type, "pickup_scrap_water_spawner");
 
   // air ends early toward the water; then water to underground
-  r.sched().timers.set(1, 1);
+  r.sched().timers.set(sched_timer::air_end, 1);
   int A = r.w().room_frame() + 1;
   r.run_to(A + 101);
   r.s().since_dirt = 3;
-  r.sched().timers.set(3, 1);
+  r.sched().timers.set(sched_timer::water_end, 1);
   W = r.w().room_frame() + 1;
   r.run_to(W + 150);
   EXPECT_EQ(r.since(W), join({{{"arrow_down", W, 1868, 882}, {"arrow_down", W, 2168, 882}},
@@ -209,7 +210,7 @@ TEST(Scheduler, ChangesOutOfTheWaterAndUnderground) {
 
   // underground through the water to air: since_air 3
   r.s().since_air = 3;
-  r.sched().timers.set(5, 1);
+  r.sched().timers.set(sched_timer::underground_end, 1);
   int U = r.w().room_frame() + 1;
   r.run_to(U + 250);
   std::vector<made> ground_gate = {{"laserball_up", U + 99, 1348, 1194},   {"laserball_up_spark", U + 99, 1348, 1194},
@@ -238,10 +239,10 @@ TEST(Scheduler, UndergroundToWaterRestartsTheSurfaceBarrierAtOnce) {
   run_scene r;
   r.s().mission_current = kTunneling;
   r.take_off();
-  int T = r.due(1);
+  int T = r.due(sched_timer::air_end);
   r.run_to(T + 201);
   r.s().since_water = 3;
-  r.sched().timers.set(5, 1);
+  r.sched().timers.set(sched_timer::underground_end, 1);
   int U = r.w().room_frame() + 1;
   r.run_to(U + 150);
   EXPECT_EQ(r.since(U), join({{{"arrow_up", U, 1868, 1362}, {"arrow_up", U, 2168, 1362},
@@ -259,7 +260,7 @@ TEST(Scheduler, UndergroundToWaterRestartsTheSurfaceBarrierAtOnce) {
 TEST(Scheduler, FirstRunSendsTheMachineToTheWaterAndWritesItOnce) {
   run_scene r(1);
   r.take_off();
-  int T = r.due(1);
+  int T = r.due(sched_timer::air_end);
   r.run_to(T + 99);
   EXPECT_EQ(r.s().first_run, 1);
   EXPECT_EQ(r.l.h->files().ini_real("settings.ini", "tutorial", "water_only_on", -1), 1);
@@ -268,8 +269,8 @@ TEST(Scheduler, FirstRunSendsTheMachineToTheWaterAndWritesItOnce) {
   EXPECT_EQ(r.l.h->files().ini_real("settings.ini", "tutorial", "water_only_on", -1), 0);
   // A later water start from the air leaves the key alone.
   r.l.h->files().write_ini("settings.ini", "tutorial", "water_only_on", 7);
-  r.sched().timers.set(3, -1);
-  r.sched().timers.set(2, 1);
+  r.sched().timers.set(sched_timer::water_end, -1);
+  r.sched().timers.set(sched_timer::water_start_from_air, 1);
   r.run_to(r.w().room_frame() + 2);
   EXPECT_EQ(r.l.h->files().ini_real("settings.ini", "tutorial", "water_only_on", -1), 7);
 }
@@ -281,7 +282,7 @@ TEST(Scheduler, FirstRunWinsOverEveryOtherAirRule) {
     r.s().mission_current = mission;
     r.s().since_dirt = 5;
     r.take_off();
-    int T = r.due(1);
+    int T = r.due(sched_timer::air_end);
     r.run_to(T + 100);
     EXPECT_EQ(r.since(T), air_to_water(T));
   }
@@ -290,10 +291,10 @@ TEST(Scheduler, FirstRunWinsOverEveryOtherAirRule) {
 TEST(Scheduler, AFatalHitBeforeTheFirstWaterKeepsTheFirstRun) {
   run_scene r(1);
   r.take_off();
-  int T = r.due(1);
+  int T = r.due(sched_timer::air_end);
   r.run_to(T + 50);
   ASSERT_TRUE(r.w().exists<player>());
-  r.w().first<player>()->dying = 1;
+  r.w().first<player>()->dying = dying_state::hit;
   r.run_to(T + 400);
   EXPECT_EQ(r.s().first_run, 1);
   EXPECT_EQ(r.l.h->files().ini_real("settings.ini", "tutorial", "water_only_on", -1), 1);
@@ -311,10 +312,10 @@ TEST(Scheduler, AFatalHitMidChangeStopsEverythingStillToCome) {
     run_scene r;
     r.s().mission_current = kTunneling;
     r.take_off();
-    int T = r.due(1);
+    int T = r.due(sched_timer::air_end);
     r.run_to(T + c.hit_after);
     ASSERT_TRUE(r.w().exists<player>());
-    r.w().first<player>()->dying = 1;
+    r.w().first<player>()->dying = dying_state::hit;
     r.run_to(T + 1200);
     std::vector<made> want;
     for (const made& m : air_through_water(T))
@@ -329,9 +330,9 @@ TEST(Scheduler, AFatalHitMidChangeStopsEverythingStillToCome) {
 TEST(Scheduler, AFatalHitFreezesTheSegmentEnd) {
   run_scene r;
   r.take_off();
-  int T = r.due(1);
+  int T = r.due(sched_timer::air_end);
   r.run_to(T - 10);
-  r.w().first<player>()->dying = 2;
+  r.w().first<player>()->dying = dying_state::plate;
   r.run_to(T + 300);
   EXPECT_EQ(r.since(T - 9), std::vector<made>{});
   EXPECT_EQ(r.w().count<enemy_air_spawner>(), 1) << "the air spawner runs on to the end of the run";
@@ -345,13 +346,13 @@ TEST(Scheduler, APauseShiftsEveryLaterEventByItsLength) {
   run_scene plain;
   plain.s().mission_current = kTunneling;
   plain.take_off();
-  int T = plain.due(1);
+  int T = plain.due(sched_timer::air_end);
   plain.run_to(T + 400);
 
   run_scene paused;
   paused.s().mission_current = kTunneling;
   paused.take_off();
-  ASSERT_EQ(paused.due(1), T) << "the same seed draws the same segment";
+  ASSERT_EQ(paused.due(sched_timer::air_end), T) << "the same seed draws the same segment";
   paused.run_to(T + 50);
   paused.pause_for(200);
   paused.run_to(T + 600);
@@ -370,18 +371,18 @@ TEST(Scheduler, APauseShiftsEveryLaterEventByItsLength) {
 TEST(Scheduler, APauseHoldsTheFirstSegment) {
   run_scene r;
   r.take_off();
-  int T = r.due(1);
+  int T = r.due(sched_timer::air_end);
   r.run_to(r.created + 200);
   r.pause_for(200);
-  EXPECT_EQ(r.due(1), T + 200);
-  EXPECT_EQ(r.due(8), r.created + 300 + 200) << "the start phase waits too";
+  EXPECT_EQ(r.due(sched_timer::air_end), T + 200);
+  EXPECT_EQ(r.due(sched_timer::start_phase_end), r.created + 300 + 200) << "the start phase waits too";
 }
 
 TEST(Scheduler, WithoutAMachineTheScheduleRunsOn) {
   run_scene r;
   r.s().mission_current = kTunneling;
   r.take_off();
-  int T = r.due(1);
+  int T = r.due(sched_timer::air_end);
   r.run_to(T - 1);
   r.w().destroy_all<player>();
   r.run_to(T + 210);
@@ -459,17 +460,17 @@ TEST(Scheduler, AMediumMissedThreeTimesIsForced) {
   run_scene r(1);
   r.s().since_air = 0, r.s().since_water = 1, r.s().since_dirt = 1;
   r.take_off();
-  int T = r.due(1);
+  int T = r.due(sched_timer::air_end);
   r.run_to(T + 101);
   EXPECT_EQ(r.s().since_dirt, 2);
   r.s().since_air = 3;  // water's own rules would toss a coin; make it air
-  r.sched().timers.set(3, 1);
+  r.sched().timers.set(sched_timer::water_end, 1);
   int W = r.w().room_frame() + 1;
   r.run_to(W + 101);
   EXPECT_EQ(r.s().since_dirt, 3);
   EXPECT_EQ(r.s().since_air, 0);
   EXPECT_EQ(r.s().since_water, 1);
-  r.sched().timers.set(1, 1);
+  r.sched().timers.set(sched_timer::air_end, 1);
   int A = r.w().room_frame() + 1;
   r.run_to(A + 210);
   EXPECT_EQ(r.since(A), air_through_water(A));
@@ -482,7 +483,7 @@ TEST(Scheduler, FinalMissionAirEndHandsOverToTheBoss) {
   r.s().mission_current = mission_final;
   meter_final& m = r.w().create<meter_final>(0, 0);
   r.take_off();
-  int T = r.due(1);
+  int T = r.due(sched_timer::air_end);
   r.run_to(T - 1);
   m.distance_reached = 1;
   r.s().since_dirt = 5;  // would pull underground but for the boss
@@ -497,7 +498,7 @@ TEST(Scheduler, FinalMissionAirEndHandsOverToTheBoss) {
                                   {"tube_start", T + 100, 1428, 640}},
                                  air_gate(T + 100)});
   EXPECT_EQ(r.since(T), want);
-  EXPECT_EQ(r.sched().timers.get(3), -1) << "the boss water has no end";
+  EXPECT_EQ(r.sched().timers.get(sched_timer::water_end), -1) << "the boss water has no end";
   r.run_to(T + 399);
   EXPECT_EQ(r.w().count<enemy_water_spawner>(), 1);
   r.run_to(T + 400);
@@ -512,9 +513,9 @@ TEST(Scheduler, FinalMissionSignalInTheWaterLetsTheSpawnerBeginTheFight) {
   r.s().mission_current = mission_final;
   meter_final& m = r.w().create<meter_final>(0, 0);
   r.take_off();
-  int T = r.due(1);
+  int T = r.due(sched_timer::air_end);
   r.run_to(T + 120);
-  int water_end = r.due(3);
+  int water_end = r.due(sched_timer::water_end);
   ASSERT_GT(water_end, T + 200);
   // The signal comes while paused: the spawner begins the fight all the same.
   r.toggle_pause();
@@ -524,7 +525,7 @@ TEST(Scheduler, FinalMissionSignalInTheWaterLetsTheSpawnerBeginTheFight) {
   EXPECT_EQ(m.distance_reached, 2);
   EXPECT_EQ(r.since(f), (std::vector<made>{{"boss_spawner", f, 1400, 90}}));
   r.toggle_pause();
-  r.run_to(r.due(3) + 500);
+  r.run_to(r.due(sched_timer::water_end) + 500);
   EXPECT_EQ(r.w().count<boss_spawner>(), 1) << "exactly one boss";
   std::vector<made> after = r.since(f + 1);
   EXPECT_EQ(after, std::vector<made>{}) << "the water's end does nothing";
@@ -536,10 +537,10 @@ TEST(Scheduler, FinalMissionWithoutTheSignalRunsAsUsual) {
   r.s().mission_current = mission_final;
   r.w().create<meter_final>(0, 0);
   r.take_off();
-  int T = r.due(1);
+  int T = r.due(sched_timer::air_end);
   r.run_to(T + 100);
   EXPECT_EQ(r.since(T), air_to_water(T));
-  EXPECT_GT(r.sched().timers.get(3), 0);
+  EXPECT_GT(r.sched().timers.get(sched_timer::water_end), 0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ namespace game {
 namespace {
 
 using testing::run_scene;
+using testing::sched_timer;
 
 struct piece {
   tube_role role;
@@ -125,7 +126,7 @@ TEST(TubeBarrier, ClosesAtTheNextOddMiddle) {
     }
     piece last = line_of(r.w(), false).back();
     ASSERT_EQ(last.role, c.rightmost);
-    r.sched().tube_on = 0;
+    r.sched().tube_on = tube_state::closing;
     r.run_to(r.w().room_frame() + 60);
     std::vector<piece> p = line_of(r.w(), false);
     auto at = std::find_if(p.begin(), p.end(), [&](const piece& q) { return q.serial == last.serial; });
@@ -149,7 +150,7 @@ TEST(TubeBarrier, AStartWhoseFlagIsOffIsThreePieces) {
   run_scene r;
   r.take_off();
   r.run_to(r.created + 200);
-  r.sched().tube_sub_on = 0;
+  r.sched().tube_sub_on = tube_state::closing;
   tube_sub_start& s = r.w().create<tube_sub_start>(1440, 1124);
   rt::Serial first = s.serial();
   r.run_to(r.w().room_frame() + 40);
@@ -244,7 +245,7 @@ TEST(TubeBarrier, APauseHoldsTheChain) {
 TEST(TubeBarrier, AChangeLeavesAGapOfAboutAHundredFrames) {
   run_scene r(1);  // air to water
   r.take_off();
-  int T = r.due(1);
+  int T = r.due(sched_timer::air_end);
   r.run_to(T + 101);
   std::vector<piece> p = line_of(r.w(), false);
   auto end = std::find_if(p.begin(), p.end(), [](const piece& q) { return q.role == tube_role::end; });

@@ -466,7 +466,7 @@ TEST_F(MenuTest, PaintShopPlateTakesTouchesOnItsVisibleHalfOnly) {
     ASSERT_NE(p, nullptr);
     l.h->tap(c.x, c.y);
     l.h->run(1);
-    EXPECT_EQ(p->timers.running(0), c.hits);
+    EXPECT_EQ(p->timers.running(menu_button_paintshop::timer::action), c.hits);
     if (c.hits) {
       l.h->run(1);
       l.h->back();

@@ -120,8 +120,8 @@ TEST_F(WarningTest, ChoiceRowBoundsAreStrict) {
     l.h->audio().clear_log();
     l.h->tap(q->x + c.dx, q->y + c.dy);
     l.h->run(1);
-    EXPECT_EQ(q->timers.running(0), c.choice == 1);
-    EXPECT_EQ(q->timers.running(1), c.choice == 2);
+    EXPECT_EQ(q->timers.running(menu_button_quit_warning::timer::ok), c.choice == 1);
+    EXPECT_EQ(q->timers.running(menu_button_quit_warning::timer::cancel), c.choice == 2);
     EXPECT_EQ(q->arrow_ok_scale, c.choice == 1 ? 0.75 : 1);
     EXPECT_EQ(q->arrow_cancel_scale, c.choice == 2 ? 0.75 : 1);
     EXPECT_EQ(plays(l, snd::sound_menu_back), c.choice == 0 ? 0 : 1);

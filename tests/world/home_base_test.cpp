@@ -170,7 +170,7 @@ TEST_F(HomeBase, LeavesAtTakeOffAtItsSpeeds) {
     for (const Case& c : cases) x0.push_back(c.p->x);
     double magnet_x = w().first<base_magnet>()->x;
     l.h->run(1);
-    double mh = m.start == 1 ? l.s().meny_hastighet : 0.7;
+    double mh = m.start == takeoff_state::driving ? l.s().meny_hastighet : 0.7;
     for (size_t i = 0; i < std::size(cases); ++i)
       ASSERT_NEAR(cases[i].p->x - x0[i], -(mh * cases[i].factor), 1e-9) << cases[i].name << " frame " << frame;
     ASSERT_NEAR(w().first<base_magnet>()->x - magnet_x, -(mh * 17), 0.07 + 1e-9) << frame;

@@ -112,9 +112,9 @@ TEST(Skyline, EndlessRowsJoinForTenThousandFrames) {
       // Only the rightmost building still waits to append.
       int waiting = 0;
       if (back)
-        w.each<city_bg_generator>([&](city_bg_generator& b) { waiting += b.building == 0; });
+        w.each<city_bg_generator>([&](city_bg_generator& b) { waiting += b.building == building_state::waiting; });
       else
-        w.each<city_generator>([&](city_generator& b) { waiting += b.building == 0; });
+        w.each<city_generator>([&](city_generator& b) { waiting += b.building == building_state::waiting; });
       EXPECT_EQ(waiting, 1);
     }
   }

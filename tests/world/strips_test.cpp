@@ -109,12 +109,16 @@ TEST(Strip, StandStillWhilePausedAndGoOnAfter) {
   auto before = all_tiles(l.w());
   double wave = l.w().first<water_1>()->y;
   double marker = l.w().first<bg_generator_wave_1>()->y;
-  double timer = l.w().first<bg_generator>()->timers.get(0) + l.w().first<bg_generator>()->timers.get(1);
+  using bob = bg_generator::timer;
+  double timer = l.w().first<bg_generator>()->timers.get(bob::wave_1_rise) +
+                 l.w().first<bg_generator>()->timers.get(bob::wave_1_sink);
   l.h->run(200);
   EXPECT_EQ(all_tiles(l.w()), before);
   EXPECT_EQ(l.w().first<water_1>()->y, wave);
   EXPECT_EQ(l.w().first<bg_generator_wave_1>()->y, marker);
-  EXPECT_EQ(l.w().first<bg_generator>()->timers.get(0) + l.w().first<bg_generator>()->timers.get(1), timer)
+  EXPECT_EQ(l.w().first<bg_generator>()->timers.get(bob::wave_1_rise) +
+                l.w().first<bg_generator>()->timers.get(bob::wave_1_sink),
+            timer)
       << "the bob's timers are held";
   testing::toggle_pause(l);
   ASSERT_EQ(l.s().pause, 0);

@@ -100,7 +100,7 @@ inline void toggle_pause(Launch& l) {
 // frame whose step first sees it.
 inline int begin_drive(Launch& l) {
   master* m = l.w().first<master>();
-  m->start = 1;
+  m->start = takeoff_state::driving;
   m->timers.set(5, 1);
   return l.w().room_frame();
 }
