@@ -139,7 +139,7 @@ TEST(Controllers, EntriesWhileHitCountAndCompleteWithNoPanel) {
   r.p().dying = dying_state::hit;  // the wreck sinks on its own
   ASSERT_GE(testing::frames_until(r.l, [&] { return r.p().times_in_ground == 3; }, 300), 0);
   EXPECT_EQ(r.s().mission, 32);
-  EXPECT_EQ(r.pause_button().timers.get(1), -1);
+  EXPECT_EQ(r.pause_button().completion_request, 0) << "no pause asked for";
   r.l.h->run(40);
   EXPECT_FALSE(r.w().exists<mission_completed>());
   EXPECT_FALSE(r.w().exists<controller_descend>());

@@ -140,7 +140,7 @@ TEST(Meters, AMeterMetWhileHitSavesTheMissionWithNoPanel) {
   EXPECT_EQ(r.s().mission, 28);
   EXPECT_EQ(r.saved_mission(), 28);
   EXPECT_EQ(r.w().first<meter_fuel>()->distance_reached, 1);
-  EXPECT_EQ(r.pause_button().timers.get(1), -1);
+  EXPECT_EQ(r.pause_button().completion_request, 0) << "no pause asked for";
   EXPECT_EQ(r.pause_button().pause_mission_completed, 0);
   r.l.h->run(29);
   EXPECT_TRUE(r.w().exists<meter_fuel>());

@@ -76,8 +76,8 @@ struct MissionRun {
   int next_frame() { return w().room_frame(); }
   double saved_mission() { return l.h->files().ini_real("settings.ini", "misc", "mission", -1); }
   menu_button_pause& pause_button() { return *w().first<menu_button_pause>(); }
-  // Asks the pause button for a pause or a resume, as its press does.
-  void press_pause() { pause_button().timers.set(1, 1); }
+  // A press of the pause button: the pause (or the resume) a frame later.
+  void press_pause() { tap_on<menu_button_pause>(l); }
   double vw() { return w().view().w; }
   double vh() { return w().view().h; }
 };
