@@ -80,11 +80,7 @@ class collector_tracker : public object<Self> {
     if (recipe_met(w, r) && complete_mission(w, r.mission)) remove_in(30);
   }
   void on_timer(int k) override {
-    switch (static_cast<timer>(k)) {
-      case timer::removal:
-        this->destroy();
-        break;
-    }
+    if (static_cast<timer>(k) == timer::removal) this->destroy();
   }
   void on_draw_screen(rt::Draw& d) override { draw_collector(d, this->world(), Self::kRecipe); }
 

@@ -107,11 +107,7 @@ void controller_balloons::on_step() {
 }
 
 void controller_balloons::on_timer(int k) {
-  switch (static_cast<timer>(k)) {
-    case timer::removal:
-      destroy();
-      break;
-  }
+  if (static_cast<timer>(k) == timer::removal) destroy();
 }
 
 void controller_balloons::on_draw_screen(rt::Draw& d) {

@@ -32,11 +32,7 @@ class entry_controller : public object<Self> {
     this->timers.set(timer::removal, 30);
   }
   void on_timer(int k) override {
-    switch (static_cast<timer>(k)) {
-      case timer::removal:
-        this->destroy();
-        break;
-    }
+    if (static_cast<timer>(k) == timer::removal) this->destroy();
   }
 
   double transforming_done = 0;

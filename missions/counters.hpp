@@ -78,11 +78,7 @@ class counter_tracker : public object<Self> {
     if (w.value_of<player>(r.count, 0.0) >= r.target && complete_mission(w, r.mission)) remove_in(30);
   }
   void on_timer(int k) override {
-    switch (static_cast<timer>(k)) {
-      case timer::removal:
-        this->destroy();
-        break;
-    }
+    if (static_cast<timer>(k) == timer::removal) this->destroy();
   }
   void on_draw_screen(rt::Draw& d) override { draw_counter(d, this->world(), Self::kRule, room_); }
 

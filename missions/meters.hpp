@@ -55,11 +55,7 @@ class meter : public object<Self> {
     }
   }
   void on_timer(int k) override {
-    switch (static_cast<timer>(k)) {
-      case timer::removal:
-        this->destroy();
-        break;
-    }
+    if (static_cast<timer>(k) == timer::removal) this->destroy();
   }
   void on_draw_screen(rt::Draw& d) override {
     Self& self = static_cast<Self&>(*this);

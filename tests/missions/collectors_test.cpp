@@ -10,13 +10,8 @@
 namespace game {
 namespace {
 
+using testing::census_of;
 using testing::MissionRun;
-
-int census_of(rt::World& w, const std::string& name) {
-  for (auto& [n, c] : w.census())
-    if (n == name) return c;
-  return 0;
-}
 
 // The things of a recipe and the machine's counters of them.
 using Counts = std::vector<std::pair<double player::*, double>>;

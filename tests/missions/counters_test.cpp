@@ -8,13 +8,8 @@
 namespace game {
 namespace {
 
+using testing::census_of;
 using testing::MissionRun;
-
-int census_of(rt::World& w, const std::string& name) {
-  for (auto& [n, c] : w.census())
-    if (n == name) return c;
-  return 0;
-}
 
 struct Counter {
   int mission;

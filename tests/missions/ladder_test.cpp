@@ -14,13 +14,8 @@ namespace {
 
 using testing::band;
 using testing::Finger;
+using testing::census_of;
 using testing::Launch;
-
-int census_of(rt::World& w, const std::string& name) {
-  for (auto& [n, c] : w.census())
-    if (n == name) return c;
-  return 0;
-}
 
 // One run of the ladder.
 struct Climb {

@@ -167,6 +167,13 @@ inline void pause_for(MissionRun& r, int n) {
   ASSERT_EQ(r.s().pause, 0);
 }
 
+// How many instances of the type of that name are alive.
+inline int census_of(rt::World& w, const std::string& name) {
+  for (auto& [n, c] : w.census())
+    if (n == name) return c;
+  return 0;
+}
+
 // Runs frames until cond() holds after one; the number of frames run, or -1.
 template <class F>
 int frames_until(Launch& l, F&& cond, int max_frames) {
