@@ -53,7 +53,7 @@ void controller_vertical::on_draw_screen(rt::Draw& d) {
 void controller_jigrod::on_timer(int k) {
   switch (static_cast<timer>(k)) {
     case timer::rod_offered:
-      jigrod_spawned = 0;
+      jigrod_spawned = item_spawned_state::none;
       break;
     case timer::removal:
       destroy();
@@ -65,22 +65,23 @@ void controller_jigrod::on_draw_screen(rt::Draw& d) {
   rt::World& w = world();
   if (!goal_shown(w)) return;
   draw_pickup(d, w.assets(), kRodFrame, w.view().w / 2.0, w.view().h - goal::kIconLine,
-              goal::lit_if(jigrod_picked == 1));
+              goal::lit_if(jigrod_picked == item_picked_state::taken));
 }
 
 void controller_boots::on_step() {
   if (g().pause == pause_state::paused) return;
-  if (boot_left_picked == 1 && boot_right_picked == 1 && complete_mission(world(), kMission))
+  if (boot_left_picked == item_picked_state::taken && boot_right_picked == item_picked_state::taken &&
+      complete_mission(world(), kMission))
     timers.set(timer::removal, 30);
 }
 
 void controller_boots::on_timer(int k) {
   switch (static_cast<timer>(k)) {
     case timer::left_offered:
-      boot_left_spawned = 0;
+      boot_left_spawned = item_spawned_state::none;
       break;
     case timer::right_offered:
-      boot_right_spawned = 0;
+      boot_right_spawned = item_spawned_state::none;
       break;
     case timer::removal:
       destroy();
@@ -92,8 +93,8 @@ void controller_boots::on_draw_screen(rt::Draw& d) {
   rt::World& w = world();
   if (!goal_shown(w)) return;
   double cx = w.view().w / 2.0, y = w.view().h - goal::kIconLine;
-  draw_pickup(d, w.assets(), kLeftBootFrame, cx - kBootOffset, y, goal::lit_if(boot_left_picked == 1));
-  draw_pickup(d, w.assets(), kRightBootFrame, cx + kBootOffset, y, goal::lit_if(boot_right_picked == 1));
+  draw_pickup(d, w.assets(), kLeftBootFrame, cx - kBootOffset, y, goal::lit_if(boot_left_picked == item_picked_state::taken));
+  draw_pickup(d, w.assets(), kRightBootFrame, cx + kBootOffset, y, goal::lit_if(boot_right_picked == item_picked_state::taken));
 }
 
 void controller_balloons::on_create() {

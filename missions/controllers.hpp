@@ -15,6 +15,19 @@
 
 namespace game {
 
+// The values of `transforming_done` of the medium-entry controllers.
+namespace transforming_done_state {
+inline constexpr double open = 0, done = 1;
+}
+// The values of the item controllers' `_spawned` flags (a pickup has just
+// turned into the item) and `_picked` flags (the item has been taken).
+namespace item_spawned_state {
+inline constexpr double none = 0, offered = 1;
+}
+namespace item_picked_state {
+inline constexpr double waiting = 0, taken = 1;
+}
+
 // The shared frame of the four medium-entry controllers: a goal met in an
 // unpaused frame sets `transforming_done` and completes the mission; timer 0
 // removes the controller 30 frames later.
@@ -25,17 +38,17 @@ class entry_controller : public object<Self> {
 
   void on_create() override { join_pause(*this, *this); }
   void on_step() override {
-    if (this->g().pause == pause_state::paused || transforming_done != 0) return;
+    if (this->g().pause == pause_state::paused || transforming_done != transforming_done_state::open) return;
     const player* p = run_machine(this->world());
     if (!p || !Self::goal_met(*p) || !complete_mission(this->world(), Self::kMission)) return;
-    transforming_done = 1;
+    transforming_done = transforming_done_state::done;
     this->timers.set(timer::removal, 30);
   }
   void on_timer(int k) override {
     if (static_cast<timer>(k) == timer::removal) this->destroy();
   }
 
-  double transforming_done = 0;
+  double transforming_done = transforming_done_state::open;
 };
 
 // Shared by the three controllers that show one silhouette and a number.
@@ -119,8 +132,8 @@ class controller_jigrod final : public object<controller_jigrod> {
   void on_timer(int k) override;
   void on_draw_screen(rt::Draw& d) override;
 
-  double jigrod_spawned = 0;
-  double jigrod_picked = 0;
+  double jigrod_spawned = item_spawned_state::none;
+  double jigrod_picked = item_picked_state::waiting;
 };
 
 // Mission 28: the left boot, then the right one, offered underground. The
@@ -137,8 +150,8 @@ class controller_boots final : public object<controller_boots> {
   void on_timer(int k) override;
   void on_draw_screen(rt::Draw& d) override;
 
-  double boot_left_spawned = 0, boot_right_spawned = 0;
-  double boot_left_picked = 0, boot_right_picked = 0;
+  double boot_left_spawned = item_spawned_state::none, boot_right_spawned = item_spawned_state::none;
+  double boot_left_picked = item_picked_state::waiting, boot_right_picked = item_picked_state::waiting;
 };
 
 // Mission 38: twenty balloons, released in the air in this mission; each take

@@ -12,6 +12,12 @@
 
 namespace game {
 
+// The values of `distance_reached`: the final mission's signal for the boss
+// fight, and the completion flag of the distance meters that keep one.
+namespace distance_reached_state {
+inline constexpr double counting = 0, reached = 1, boss_fight = 2;
+}
+
 class meter_final final : public object<meter_final> {
  public:
   static constexpr double kDistance = 5000;  // frames of the run before the boss

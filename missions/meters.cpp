@@ -45,7 +45,7 @@ bool meter_surveillance::may_complete() const {
 }
 
 void meter_surveillance::completed() {
-  launch_drone = 1;
+  launch_drone = launch_drone_state::launched;
   const player* p = world().first<player>();
   world().create<gadget_drone>(p->x - kDroneBehind, p->y - kDroneAbove);
 }

@@ -73,6 +73,11 @@ class meter : public object<Self> {
   goal::extent room_;
 };
 
+// The values of `launch_drone` of the surveillance meter.
+namespace launch_drone_state {
+inline constexpr double waiting = 0, launched = 1;
+}
+
 class meter_tunneling final : public meter<meter_tunneling> {
  public:
   static constexpr meter_rule kRule{mission_of("tunneling"), medium_test::underground, 500, true, goal::form::drill};
@@ -94,9 +99,9 @@ class meter_propeller final : public meter<meter_propeller> {
   static constexpr meter_rule kRule{mission_of("propeller"), medium_test::air, 1500, true, goal::form::plane};
   static void declare(rt::TypeDecl<meter_propeller>& d) { d.name("meter_propeller").z(depth::mission_tracker); }
   double& counted() { return air_distance; }
-  void completed() { distance_reached = 1; }
+  void completed() { distance_reached = distance_reached_state::reached; }
   double air_distance = 0;
-  double distance_reached = 0;
+  double distance_reached = distance_reached_state::counting;
 };
 
 // Counts frames anywhere; once it has 2500, the first frame with the machine
@@ -113,9 +118,9 @@ class meter_surveillance final : public meter<meter_surveillance> {
   double& counted() { return air_distance; }
   bool may_complete() const;
   void completed();
-  bool shown() const { return launch_drone == 0; }
+  bool shown() const { return launch_drone == launch_drone_state::waiting; }
   double air_distance = 0;
-  double launch_drone = 0;
+  double launch_drone = launch_drone_state::waiting;
 };
 
 class meter_underground final : public meter<meter_underground> {
@@ -134,9 +139,9 @@ class meter_fuel final : public meter<meter_fuel> {
   static constexpr meter_rule kRule{mission_of("fuel"), medium_test::anywhere, 3500, false};
   static void declare(rt::TypeDecl<meter_fuel>& d) { d.name("meter_fuel").z(depth::mission_tracker); }
   double& counted() { return distance; }
-  void completed() { distance_reached = 1; }
+  void completed() { distance_reached = distance_reached_state::reached; }
   double distance = 0;
-  double distance_reached = 0;
+  double distance_reached = distance_reached_state::counting;
 };
 
 class meter_nemo final : public meter<meter_nemo> {
@@ -152,9 +157,9 @@ class meter_airshow final : public meter<meter_airshow> {
   static constexpr meter_rule kRule{mission_of("airshow"), medium_test::air, 2500, true, goal::form::plane};
   static void declare(rt::TypeDecl<meter_airshow>& d) { d.name("meter_airshow").z(depth::mission_tracker); }
   double& counted() { return air_distance; }
-  void completed() { distance_reached = 1; }
+  void completed() { distance_reached = distance_reached_state::reached; }
   double air_distance = 0;
-  double distance_reached = 0;
+  double distance_reached = distance_reached_state::counting;
 };
 
 // The airwaves clock of mission 10. It ticks once every 30 frames while the

@@ -32,7 +32,7 @@ TEST(Controllers, AscendShowsZeroAndCompletesOnTheThirdReturnToTheAir) {
       EXPECT_NE(testing::goal_text(r.l, std::to_string(ret)), nullptr);
     }
   }
-  EXPECT_EQ(r.w().first<controller_ascend>()->transforming_done, 1);
+  EXPECT_EQ(r.w().first<controller_ascend>()->transforming_done, transforming_done_state::done);
 }
 
 TEST(Controllers, TransformingCountsAReturnFromUndergroundIntoTheWater) {
@@ -157,18 +157,18 @@ TEST(Controllers, TheRodIsFaintUntilTakenAndItsTimersClearTheOfferAndRemoveIt) {
   EXPECT_EQ(rod()[0].y, r.vh() - 60);
   EXPECT_TRUE(testing::faint(rod()[0]));
   // A pickup turned into the rod: the offer lasts 60 unpaused frames.
-  c.jigrod_spawned = 1;
+  c.jigrod_spawned = item_spawned_state::offered;
   c.timers.set(controller_jigrod::timer::rod_offered, 60);
   r.l.h->run(20);
   testing::pause_for(r, 30);
   int left = static_cast<int>(c.timers.get(controller_jigrod::timer::rod_offered));
   EXPECT_EQ(left, 60 - 20 - 3) << "held while paused";
   r.l.h->run(left);
-  EXPECT_EQ(c.jigrod_spawned, 1);
+  EXPECT_EQ(c.jigrod_spawned, item_spawned_state::offered);
   r.l.h->run(1);
-  EXPECT_EQ(c.jigrod_spawned, 0);
+  EXPECT_EQ(c.jigrod_spawned, item_spawned_state::none);
   // The rod taken.
-  c.jigrod_picked = 1;
+  c.jigrod_picked = item_picked_state::taken;
   c.timers.set(controller_jigrod::timer::removal, 30);
   r.l.h->run(1);
   EXPECT_TRUE(testing::lit(rod()[0]));
@@ -192,24 +192,24 @@ TEST(Controllers, EachBootLightsAsItIsTakenAndTheRightOneCompletes) {
   EXPECT_EQ(boots()[1].frame, 8);
   EXPECT_EQ(boots()[1].x, r.vw() / 2 + 35);
   EXPECT_TRUE(testing::faint(boots()[0]) && testing::faint(boots()[1]));
-  c.boot_left_spawned = 1;
+  c.boot_left_spawned = item_spawned_state::offered;
   c.timers.set(controller_boots::timer::left_offered, 60);
-  c.boot_left_picked = 1;
+  c.boot_left_picked = item_picked_state::taken;
   r.l.h->run(1);
   EXPECT_TRUE(testing::lit(boots()[0]));
   EXPECT_TRUE(testing::faint(boots()[1]));
   EXPECT_EQ(r.s().mission, 28);
   r.l.h->run(59);
-  EXPECT_EQ(c.boot_left_spawned, 1);
+  EXPECT_EQ(c.boot_left_spawned, item_spawned_state::offered);
   r.l.h->run(1);
-  EXPECT_EQ(c.boot_left_spawned, 0);
-  c.boot_right_spawned = 1;
+  EXPECT_EQ(c.boot_left_spawned, item_spawned_state::none);
+  c.boot_right_spawned = item_spawned_state::offered;
   c.timers.set(controller_boots::timer::right_offered, 60);
   r.l.h->run(60);
-  EXPECT_EQ(c.boot_right_spawned, 1);
+  EXPECT_EQ(c.boot_right_spawned, item_spawned_state::offered);
   r.l.h->run(1);
-  EXPECT_EQ(c.boot_right_spawned, 0);
-  c.boot_right_picked = 1;
+  EXPECT_EQ(c.boot_right_spawned, item_spawned_state::none);
+  c.boot_right_picked = item_picked_state::taken;
   int f = r.next_frame();
   r.l.h->run(1);
   EXPECT_TRUE(testing::lit(boots()[1]));

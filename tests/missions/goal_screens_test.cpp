@@ -76,7 +76,7 @@ TEST(GoalScreens, DISABLED_EachFamilyAndTwoRewardPanels) {
          r.p().times_in_air = 3;
        }},
       {"controller_ascend", 25, [](MissionRun& r) { r.p().times_in_air = 3; }},
-      {"controller_boots", 28, [](MissionRun& r) { r.w().first<controller_boots>()->boot_left_picked = 1; }},
+      {"controller_boots", 28, [](MissionRun& r) { r.w().first<controller_boots>()->boot_left_picked = item_picked_state::taken; }},
   };
   for (rt::Size display : {rt::Size{1280, 720}, rt::Size{2048, 1536}}) {
     for (const char* lang : {"en", "sv"}) {

@@ -79,7 +79,7 @@ const Rung kLadder[] = {
      [](Climb& c) {
        if (!complete_mission(c.l.w(), 7)) return;
        controller_jigrod& j = c.tracker<controller_jigrod>();
-       j.jigrod_picked = 1;
+       j.jigrod_picked = item_picked_state::taken;
        j.timers.set(controller_jigrod::timer::removal, 30);
      },
      "the fishing rod taken"},
@@ -147,8 +147,9 @@ const Rung kLadder[] = {
      "a barrel taken"},
     {27, "meter_fuel", 30, band::air, [](Climb& c) { c.tracker<meter_fuel>().distance = 3499; }},
     // last step by the real entity once it exists
-    {28, "controller_boots", 33, band::air, [](Climb& c) { c.tracker<controller_boots>().boot_left_picked = 1; },
-     [](Climb& c) { c.tracker<controller_boots>().boot_right_picked = 1; }, "the right boot taken"},
+    {28, "controller_boots", 33, band::air, [](Climb& c) { c.tracker<controller_boots>().boot_left_picked = item_picked_state::taken; },
+     [](Climb& c) { c.tracker<controller_boots>().boot_right_picked = item_picked_state::taken; },
+     "the right boot taken"},
     // last step by the real entity once it exists
     {29, "counter_nets", 28, band::air, ONE_SHORT(kills_with_nets, 5), ONE_MORE(kills_with_nets),
      "a net on a shark"},

@@ -139,7 +139,7 @@ TEST(Meters, AMeterMetWhileHitSavesTheMissionWithNoPanel) {
   r.l.h->run(1);
   EXPECT_EQ(r.s().mission, 28);
   EXPECT_EQ(r.saved_mission(), 28);
-  EXPECT_EQ(r.w().first<meter_fuel>()->distance_reached, 1);
+  EXPECT_EQ(r.w().first<meter_fuel>()->distance_reached, distance_reached_state::reached);
   EXPECT_EQ(r.pause_button().completion_request, 0) << "no pause asked for";
   EXPECT_EQ(r.pause_button().pause_mission_completed, 0);
   r.l.h->run(29);
@@ -180,7 +180,7 @@ TEST(Meters, TheSurveillanceDroneWaitsForTheMachineAboveFourHundredFifty) {
   EXPECT_EQ(drone.x, r.p().x - 25);
   EXPECT_EQ(drone.y, y - 15);
   EXPECT_EQ(r.w().count<gadget_drone>(), 1);
-  EXPECT_EQ(m.launch_drone, 1);
+  EXPECT_EQ(m.launch_drone, launch_drone_state::launched);
   EXPECT_EQ(r.s().mission, 20);
   EXPECT_EQ(testing::goal_text(r.l, "2500"), nullptr) << "the goal hides at the launch";
   EXPECT_TRUE(testing::screen_draws(r.l, "menu_numbers_colon").empty());
