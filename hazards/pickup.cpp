@@ -108,7 +108,7 @@ int pickup::mission_item(int k) {
   if (mission_open(s, mission_jigrod) && y > 640 && y < 1124) {
     controller_jigrod* c = w.first<controller_jigrod>();
     item_offer rod{&obsticle_spawner::since_pickup_rod, 4, 3, c ? &c->jigrod_spawned : nullptr, [](rt::World& w) {
-                     w.set_timer_all<controller_jigrod>(controller_jigrod::timer::rod_offer_ends, kOfferFlag);
+                     w.set_timer_all<controller_jigrod>(controller_jigrod::timer::rod_offered, kOfferFlag);
                    }};
     if (offer(w, o, rod)) return jig_rod;
   } else if (mission_open(s, mission_boots) && y > 1124) {
@@ -117,13 +117,13 @@ int pickup::mission_item(int k) {
     if (left_picked == 0) {
       item_offer left{&obsticle_spawner::since_pickup_boot_left, 4, 4, c ? &c->boot_left_spawned : nullptr,
                       [](rt::World& w) {
-                        w.set_timer_all<controller_boots>(controller_boots::timer::left_offer_ends, kOfferFlag);
+                        w.set_timer_all<controller_boots>(controller_boots::timer::left_offered, kOfferFlag);
                       }};
       if (offer(w, o, left)) return left_boot;
     } else {
       item_offer right{&obsticle_spawner::since_pickup_boot_right, 5, 4, c ? &c->boot_right_spawned : nullptr,
                        [](rt::World& w) {
-                         w.set_timer_all<controller_boots>(controller_boots::timer::right_offer_ends, kOfferFlag);
+                         w.set_timer_all<controller_boots>(controller_boots::timer::right_offered, kOfferFlag);
                        }};
       if (offer(w, o, right)) return right_boot;
     }

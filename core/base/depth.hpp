@@ -23,6 +23,9 @@ inline constexpr int menu_plate = 500;
 // The first-run tutorial stands under the menus.
 inline constexpr int tutorial_object = 490;
 
+// The run's mission goal, drawn on the screen layer beside the run score.
+inline constexpr int mission_tracker = 0;
+
 // The mist stands over the scene.
 inline constexpr int mist = 400;
 

@@ -74,7 +74,7 @@ TEST(FinalMission, FromTheMenuThroughTheBossToEndlessPlay) {
     if (HasFatalFailure()) return;
   }
   ASSERT_TRUE(w.exists<boss_spawner>()) << "the boss comes with the water";
-  EXPECT_EQ(m->distance_reached, distance_state::boss_spawned);
+  EXPECT_EQ(m->distance_reached, distance_reached_state::boss_fight);
   s.score = 777;
 
   // Into the boss and held inside it by the finger to the win.
