@@ -31,6 +31,15 @@ void achievement_controller::on_timer(int k) {
   unlock_check();
 }
 
+void post_score_and_sync(rt::World& w) {
+  const State& s = state_of(w);
+  rt::GameServices& gs = w.services();
+  if (s.use_gamecenter == 1 && gs.available()) gs.post_score(kLeaderboardIos, s.score);
+  if (s.use_gameservices == 1 && gs.available()) gs.post_score(kLeaderboardAndroid, s.score);
+  achievement_controller::send(w, achievement_controller::event::unlock_check);
+  achievement_controller::send(w, achievement_controller::event::progress_sync);
+}
+
 void achievement_controller::on_user_event(int n) {
   switch (static_cast<event>(n)) {
     case event::unlock_check:

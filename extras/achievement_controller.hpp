@@ -18,6 +18,11 @@ inline constexpr const char* kLeaderboardIos = "com.scrapdive.game.leaderboard1"
 inline constexpr const char* kLeaderboardAndroid = "leaderboard_run_scores";
 std::string android_achievement_id(int index);
 
+// What a run's end and the boss's win do before saving the scores: the run's
+// score posted to the leaderboard of each game service that is on and
+// available, then the unlock check and the progress sync of every controller.
+void post_score_and_sync(rt::World& w);
+
 // The whole-number percentage of an achievement for a counter value: the
 // counter times the factor, rounded (halves away from zero), at most 100.
 double achievement_percent(int index, double counter);

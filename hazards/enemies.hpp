@@ -2,13 +2,16 @@
 // the drill throws out of them.
 //
 // STAND-INS: each type exists with the fields the machine reads (the enemy
-// torpedo's `shot`), takes part in the pause and does nothing else; nothing
-// spawns them yet. Their pictures, motion and own reactions come with the
-// enemies themselves.
+// torpedo's `shot`) and takes part in the pause. The five kinds the spawners
+// send (saucer, mine, jellyfish, shark, enemy drill) also move with the
+// ground, raise their medium's auto-fire flag and are removed silently past
+// their left bound; they have no picture, so nothing touches them. Their
+// pictures, motion and own reactions come with the enemies themselves.
 #pragma once
 
 #include "core/base/depth.hpp"
 #include "core/base/object.hpp"
+#include "hazards/enemy_rules.hpp"
 
 namespace game {
 
@@ -19,10 +22,26 @@ namespace game {
     void on_create() override { pausable = true; }                                        \
   };
 
+// The kinds the spawners send: each step, unless paused, moves it with the
+// ground and raises its flag; left of its bound it goes without a trace.
+#define SCRAPDIVE_SPAWNED_ENEMY_STAND_IN(type, flag, bound)                               \
+  class type final : public object<type> {                                               \
+   public:                                                                                \
+    static constexpr double left_bound = bound;                                           \
+    static void declare(rt::TypeDecl<type>& d) { d.name(#type).z(depth::enemy); }        \
+    void on_create() override { join_pause(*this, *this); }                               \
+    void on_step() override {                                                             \
+      if (g().pause == 1) return;                                                         \
+      raise_fire_flag(world(), fire_flag::flag);                                          \
+      hspeed = g().hastighet7;                                                            \
+      if (x < left_bound) destroy();                                                      \
+    }                                                                                     \
+  };
+
 // Hazards: a hit costs a battery charge or the machine.
 SCRAPDIVE_ENEMY_STAND_IN(laser)
-SCRAPDIVE_ENEMY_STAND_IN(mine)
-SCRAPDIVE_ENEMY_STAND_IN(enemy_jellyfish)
+SCRAPDIVE_SPAWNED_ENEMY_STAND_IN(mine, bullets, -300)
+SCRAPDIVE_SPAWNED_ENEMY_STAND_IN(enemy_jellyfish, torpedos, -100)
 SCRAPDIVE_ENEMY_STAND_IN(enemy_bullet)
 
 // The shark's torpedo hurts only once it has been fired.
@@ -34,13 +53,13 @@ class enemy_torpedo final : public object<enemy_torpedo> {
 };
 
 // Drilled through by the machine.
-SCRAPDIVE_ENEMY_STAND_IN(saucer)
-SCRAPDIVE_ENEMY_STAND_IN(enemy_shark)
-SCRAPDIVE_ENEMY_STAND_IN(boss_body_straight)
-SCRAPDIVE_ENEMY_STAND_IN(boss_body_straight_end1)
-SCRAPDIVE_ENEMY_STAND_IN(boss_body_straight_end2)
-SCRAPDIVE_ENEMY_STAND_IN(boss_body_straight_end3)
+SCRAPDIVE_SPAWNED_ENEMY_STAND_IN(saucer, bullets, -300)
+SCRAPDIVE_SPAWNED_ENEMY_STAND_IN(enemy_shark, torpedos, -150)
 
+// Harmless to touch; its tunnelling shot is the hazard.
+SCRAPDIVE_SPAWNED_ENEMY_STAND_IN(enemy_drill, ground_mines, -70)
+
+#undef SCRAPDIVE_SPAWNED_ENEMY_STAND_IN
 #undef SCRAPDIVE_ENEMY_STAND_IN
 
 // Debris thrown by the drill-through: it flies off on its launch motion and

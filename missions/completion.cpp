@@ -16,4 +16,12 @@ bool complete_mission(rt::World& w, int m, double delay) {
   return true;
 }
 
+bool complete_mission_without_panel(rt::World& w, int m) {
+  State& s = state_of(w);
+  if (s.mission != m || s.mission_current != m) return false;
+  save_setting(s, &State::mission, "misc", "mission", s.mission + 1);
+  run_control(w).each_pause_button(w, [](pause_button_vars& b) { b.pause_mission_completed = 1; });
+  return true;
+}
+
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "core/base/media.hpp"
 #include "core/base/sounds.hpp"
+#include "hazards/boss_parts.hpp"
 #include "hazards/enemies.hpp"
 #include "player/effects.hpp"
 #include "player/gadget_boost.hpp"

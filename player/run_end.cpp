@@ -23,22 +23,8 @@ void player::end_run() {
   w.destroy_all<enemy_drill_spawner>();
   run().remove_pause_button(w);
 
-  rt::GameServices& gs = w.services();
-  if (s.use_gamecenter == 1 && gs.available()) gs.post_score(kLeaderboardIos, s.score);
-  if (s.use_gameservices == 1 && gs.available()) gs.post_score(kLeaderboardAndroid, s.score);
-
-  achievement_controller::send(w, achievement_controller::event::unlock_check);
-  achievement_controller::send(w, achievement_controller::event::progress_sync);
-
-  if (s.score > s.score_best) {
-    s.score_best = s.score;
-    s.score_new_best = 1;
-    write_through(s, kScoresFile, "scores", "score_best", s.score_best);
-  }
-  s.score_current = s.score;
-  write_through(s, kScoresFile, "scores", "score_current", s.score_current);
-  bank_run(s);
-  s.score = 0;
+  post_score_and_sync(w);
+  settle_run_scores(s);
 
   // Replay and exit, or a due workshop hint over the results; the workshop
   // plate and the result plate.

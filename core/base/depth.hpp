@@ -23,15 +23,21 @@ inline constexpr int menu_plate = 500;
 // The first-run tutorial stands under the menus.
 inline constexpr int tutorial_object = 490;
 
+// The run's mission goal, drawn on the screen layer beside the run score.
+inline constexpr int mission_tracker = 0;
+
 // The mist stands over the scene.
 inline constexpr int mist = 400;
 
-// The run's hazards and effects in front of the machine: the sparks over the
-// enemies they burst from; the laser gates with the beam's ends under the
-// balls and the sparks over both; the shock and the parts over the machine.
+// The run's hazards and effects in front of the machine: the score pop-ups
+// over all; the sparks over the enemies they burst from; the pickups, scrap
+// and balloons under the enemies; the laser gates with the beam's ends under
+// the balls and the sparks over both; the shock and the parts over the machine.
+inline constexpr int bonus_score = 140;
 inline constexpr int sparks = 130;
 inline constexpr int electrics = 130;
 inline constexpr int enemy = 120;
+inline constexpr int pickup = 110;
 inline constexpr int obsticle_spawner = 100;
 inline constexpr int view_and_hide = 100;
 inline constexpr int laserball_spark = 62;
@@ -102,5 +108,17 @@ inline constexpr int cloud1 = -850;
 inline constexpr int city_bg_start_generator = -900;
 inline constexpr int city_bg_generator = -900;
 inline constexpr int backdrop = -1000;
+
+// The final boss: its wings behind the body, the pipes over it and the
+// cracks over both; its debris rain and bubbles behind the machine, the
+// scrap and sparks thrown at the machine in front of it.
+inline constexpr int boss_wing = -320;
+inline constexpr int boss_body = -300;
+inline constexpr int boss_pipes = -290;
+inline constexpr int boss_crack = -280;
+inline constexpr int boss_scrap2 = -260;
+inline constexpr int bubble_boss = -250;
+inline constexpr int boss_scrap = 125;
+inline constexpr int sparks_boss = 130;
 
 }  // namespace game::depth

@@ -114,6 +114,18 @@ void bank_sum(State& s, double sum) {
 }  // namespace
 
 void bank_run(State& s) { bank_sum(s, s.scrap_saved + s.score); }
+
+void settle_run_scores(State& s) {
+  if (s.score > s.score_best) {
+    s.score_best = s.score;
+    s.score_new_best = 1;
+    write_through(s, kScoresFile, "scores", "score_best", s.score_best);
+  }
+  s.score_current = s.score;
+  write_through(s, kScoresFile, "scores", "score_current", s.score_current);
+  bank_run(s);
+  s.score = 0;
+}
 void bank_bonus(State& s, double amount) { bank_sum(s, s.scrap_saved + amount); }
 
 void settle_scores_at_room_start(State& s) {

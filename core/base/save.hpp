@@ -44,6 +44,10 @@ void save_setting(State& s, double State::*var, std::string_view section, std::s
 void bank_checkpoint(State& s);
 // End of a run or the boss win: scrap_saved + score is written and read back.
 void bank_run(State& s);
+// The scores at the end of a run or the boss win: a beaten best written
+// (with score_new_best set), "score_current" written, the score banked as
+// bank_run does, then score zeroed.
+void settle_run_scores(State& s);
 // The reward bonus: scrap_saved + amount is written and read back.
 void bank_bonus(State& s, double amount);
 // Room start: "score_best"/"score_last" settled and "scrap_saved" re-read in

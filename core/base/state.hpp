@@ -62,6 +62,15 @@ inline constexpr std::array<std::string_view, 51> kMissionNames{
 inline constexpr int mission_ufohunt = 1;
 inline constexpr int mission_final = 50;
 inline constexpr int mission_eternity = 51;
+// The missions whose items or goals the run's pickups serve.
+inline constexpr int mission_stockpile = 2, mission_engine = 5, mission_jigrod = 7, mission_secret = 9,
+                     mission_maintenance = 11, mission_boots = 28, mission_balloons = 38,
+                     mission_lotsofbolts = 40;
+static_assert(kMissionNames[mission_stockpile - 1] == "stockpile" && kMissionNames[mission_engine - 1] == "engine" &&
+              kMissionNames[mission_jigrod - 1] == "jigrod" && kMissionNames[mission_secret - 1] == "secret" &&
+              kMissionNames[mission_maintenance - 1] == "maintenance" && kMissionNames[mission_boots - 1] == "boots" &&
+              kMissionNames[mission_balloons - 1] == "balloons" &&
+              kMissionNames[mission_lotsofbolts - 1] == "lotsofbolts");
 
 // ---- lifetime counters, in the order they are written ----
 inline constexpr int kTotals = 13;

@@ -97,10 +97,15 @@ struct run_scene {
   // The frame in which timer k of the scheduler fires.
   int due(sched_timer k) { return w().room_frame() + static_cast<int>(sched().timers.get(k)); }
 
+  // Where each trail spawner was made: its bending path may carry it out of
+  // its band by the end of its first frame, until its next step holds it in.
+  std::vector<made> trail_starts;
+
   void scan_frame(int frame) {
     w().each_instance([&](rt::Instance& i) {
       if (!known.insert(i.serial()).second) return;
       if (scheduled_type(i.type_name())) log.push_back({i.type_name(), frame, i.x, i.y});
+      if (is_trail(i.type_name())) trail_starts.push_back({i.type_name(), frame, i.x - i.hspeed, i.y - i.vspeed});
     });
   }
   void scan() { scan_frame(w().room_frame() - 1); }
@@ -126,6 +131,12 @@ struct run_scene {
     std::vector<made> out;
     for (const made& m : log)
       if (m.frame == frame && is_trail(m.type)) out.push_back(m);
+    return out;
+  }
+  std::vector<made> trail_starts_in(int frame) const {
+    std::vector<made> out;
+    for (const made& m : trail_starts)
+      if (m.frame == frame) out.push_back(m);
     return out;
   }
 
