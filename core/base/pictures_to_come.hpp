@@ -1,8 +1,8 @@
 // Sprite names the game already draws whose pictures come with the entities
-// still to be built: the enemies, the pickups, scrap and the boss, as the
-// mission briefings show them. Looking one up finds nothing and is no error
-// until its art lands; then its name leaves this list (a test fails on a name
-// listed here that has an entry in the asset table).
+// still to be built: the enemies, as the mission briefings show them.
+// Looking one up finds nothing and is no error until its art lands; then its
+// name leaves this list (a test fails on a name listed here that has an
+// entry in the asset table, or that the code no longer draws).
 #pragma once
 
 #include <array>
@@ -10,18 +10,14 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 11> kPicturesToCome{
+inline constexpr std::array<std::string_view, 7> kPicturesToCome{
     "saucer_sprite",
-    "saucer_scrap_sprite",
     "mine_sprite",
     "enemy_shark_sprite",
     "enemy_jellyfish_sprite",
     "enemy_jellyfish_blob_sprite",
     "enemy_drill_sprite",
     "enemy_bullet_sprite",
-    "pickup_sprite",
-    "pickup_scrap_sprite",
-    "boss_icon_sprite",
 };
 
 }  // namespace game
