@@ -45,7 +45,7 @@ bool collectible<Self>::drift(double left_bound, bool pulled) {
     // from the mission plate on.
     const rt::Instance* m = this->run().controller_instance(w);
     const player* p = w.first<player>();
-    double pull = magnet_pull_speed(s.gadget[Gadget::skrotmagnet], this->x);
+    double pull = magnet_pull_speed(run_level(s, Gadget::skrotmagnet), this->x);
     if (pull > 0 && m && !m->visible && p && p->dying < dying_state::plate) {
       this->motion_towards(p->x + 50, p->y, pull);
       this->hspeed += s.hastighet7;

@@ -54,9 +54,9 @@ void player::on_create() {
   // The workshop has been opened: the run's end reads "a run since" (never saved).
   if (s.visa_hint_workshop == visa_hint_workshop_state::opened) s.visa_hint_workshop = visa_hint_workshop_state::second_due;
 
-  kamikaze = s.gadget[Gadget::kamikaze] > 0 ? kamikaze_state::armed : kamikaze_state::none;
+  kamikaze = run_level(s, Gadget::kamikaze) > 0 ? kamikaze_state::armed : kamikaze_state::none;
   throttle = throttle_state::released;
-  temp_gadget_batteri = s.gadget[Gadget::batteri];
+  temp_gadget_batteri = run_level(s, Gadget::batteri);
   digging = digging_state::above_ground;
   dying = dying_state::alive;
   drilling = drilling_state::stowed;
@@ -272,13 +272,13 @@ void player::underground_block(bool held) {
 bool player::shows(Form f) const { return sprite == spr_.machine && image_index == static_cast<double>(f); }
 
 void player::fall(const Medium& m) {
-  vspeed += m.gravity + (dying == dying_state::alive ? kWingGravity * g().gadget[Gadget::vinge] : 0);
+  vspeed += m.gravity + (dying == dying_state::alive ? kWingGravity * run_level(g(), Gadget::vinge) : 0);
   vspeed = std::min(vspeed, m.limit);
 }
 
 void player::steer(const Medium& m, bool held) {
   throttle = held ? throttle_state::held : throttle_state::released;
-  if (held && dying == dying_state::alive) vspeed += m.thrust + kWingThrust * g().gadget[Gadget::vinge];
+  if (held && dying == dying_state::alive) vspeed += m.thrust + kWingThrust * run_level(g(), Gadget::vinge);
   vspeed = std::max(vspeed, -m.limit);
 }
 

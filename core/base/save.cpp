@@ -25,7 +25,7 @@ double read(const rt::IniFile& f, std::string_view section, std::string_view key
 }  // namespace
 
 double check_mission(double v) { return whole(v) && v >= 1 && v <= 51 ? v : 1; }
-double check_level(double v) { return whole(v) && v >= 0 && v <= 3 ? v : 0; }
+double check_level(double v) { return whole(v) && v >= -kMaxCount && v <= kMaxCount ? v : 0; }
 double check_count(double v, double fallback) { return whole(v) && v >= 0 && v <= kMaxCount ? v : fallback; }
 double check_switch(double v, double fallback) { return v == 0 || v == 1 ? v : fallback; }
 double check_hint(double v) {

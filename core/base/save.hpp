@@ -17,7 +17,9 @@ inline constexpr std::string_view kAchievementsFile = "achievements.ini";
 
 // Range checks of saved values.
 double check_mission(double v);                    // whole 1..51, else 1
-double check_level(double v);                      // whole 0..3, else 0
+// A gadget level: any whole number is kept as it stands (one outside 0..3 is
+// shown as no level and never sold over; a run takes it as 0), else 0.
+double check_level(double v);
 double check_count(double v, double fallback);     // whole 0..2147483647, else fallback
 double check_switch(double v, double fallback);    // 0 or 1, else fallback
 double check_hint(double v);                       // a hint_workshop_state (run_since reads as opened), else fresh

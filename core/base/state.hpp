@@ -206,6 +206,13 @@ struct State {
   bool offline() const { return use_gamecenter == 0 && use_gameservices == 0; }
 };
 
+// The level of gadget g a run plays with: its saved level when that is a
+// whole 0 to 3, else 0 (no gadget), so no table is read past its end.
+inline double run_level(const State& s, int g) {
+  double level = s.gadget[static_cast<size_t>(g)];
+  return level == 1 || level == 2 || level == 3 ? level : 0;
+}
+
 // The 410 keys of the text catalogue.
 const std::vector<std::string>& text_keys();
 

@@ -25,7 +25,8 @@ std::string usage() {
          "  --frames N              stop after N frames\n"
          "  --data DIR              data directory (default: the one installed beside the binary)\n"
          "  --save-dir DIR          directory of the save files (default: the system's save directory)\n"
-         "  --display WxH           display size the game sees (default 1280x720)\n"
+         "  --display WxH           display size the game sees (default 1280x720): sides 1 to 16384,\n"
+         "                          width to height from 1:4 to 4:1\n"
          "  --lang CODE             device language, two letters (default: the system's)\n"
          "  --seed N                seed of the random source\n"
          "  --input FILE            scripted input: 'FRAME down X Y', 'FRAME move X Y', 'FRAME up',\n"
@@ -97,9 +98,13 @@ bool parse_options(const std::vector<std::string>& args, Options& out, std::stri
       if (!value(v)) return false;
       size_t x = v.find('x');
       long w = 0, h = 0;
+      // Phones and monitors stand within 1:4 and 4:1; past that the view's
+      // sizing gives slivers or views of millions of pixels.
       if (x == std::string::npos || !whole(v.substr(0, x), w, 1) || !whole(v.substr(x + 1), h, 1) || w > 16384 ||
-          h > 16384)
-        return (error = "--display needs WxH with whole numbers from 1 to 16384, not \"" + v + "\"", false);
+          h > 16384 || w > 4 * h || h > 4 * w)
+        return (error = "--display needs WxH with sides from 1 to 16384 and a width to height from 1:4 to 4:1, "
+                        "not \"" + v + "\"",
+                false);
       out.display = {static_cast<int>(w), static_cast<int>(h)};
     } else if (a == "--lang") {
       if (!value(v)) return false;

@@ -1,7 +1,6 @@
 #include "headless/headless.hpp"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include "rt/engine.hpp"
 #include "sdl/mixer.hpp"
@@ -39,15 +38,9 @@ bool HeadlessBackend::ensure_target() {
 }
 
 void HeadlessBackend::load_sounds(Assets& assets) {
-  // Decode every sound once on the dummy driver to learn its length; the
-  // voices themselves are simulated.
-  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-  if (sdl::open_mixer()) {
-    std::array<Mix_Chunk*, Audio::kSounds> chunks{};
-    sdl::load_chunks(assets, chunks);
-    sdl::free_chunks(chunks);
-    sdl::close_mixer();
-  }
+  // Only each sound's length is needed, read from its file; no audio device
+  // is opened, whatever driver the environment asks for.
+  sdl::measure_sounds(assets);
   audio_.set_lengths(assets);
 }
 

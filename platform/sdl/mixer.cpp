@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "rt/sim_audio.hpp"
 
@@ -9,12 +10,15 @@ namespace rt::sdl {
 
 namespace {
 constexpr int kChannelVolume = MIX_MAX_VOLUME * 5 / 8;
-}
+// The mixer's output: every chunk is converted to this when it loads.
+constexpr int kRate = 44100, kChannels = 2;
+constexpr SDL_AudioFormat kFormat = AUDIO_S16SYS;
+}  // namespace
 
 bool open_mixer() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  if (Mix_OpenAudio(kRate, kFormat, kChannels, 1024) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
@@ -40,6 +44,44 @@ void load_chunks(Assets& assets, std::array<Mix_Chunk*, Audio::kSounds>& chunks)
     s.length_frames = sound_frames(c->alen, rate, channels, bytes);
     if (chunks[static_cast<size_t>(s.number)]) Mix_FreeChunk(chunks[static_cast<size_t>(s.number)]);
     chunks[static_cast<size_t>(s.number)] = c;
+  }
+}
+
+int wav_frames(const std::filesystem::path& file) {
+  SDL_AudioSpec spec{};
+  Uint8* buf = nullptr;
+  Uint32 len = 0;
+  if (!SDL_LoadWAV(file.c_str(), &spec, &buf, &len)) return -1;
+  // The conversion the mixer makes when it loads a chunk, so the length
+  // matches what a real device plays to the frame.
+  Uint32 out_len = len;
+  SDL_AudioCVT cvt;
+  int need = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, kFormat, kChannels, kRate);
+  if (need < 0) {
+    SDL_FreeWAV(buf);
+    return -1;
+  }
+  if (need > 0) {
+    Uint32 sample = (SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+    cvt.len = static_cast<int>(len & ~(sample - 1));
+    std::vector<Uint8> work(static_cast<size_t>(cvt.len) * static_cast<size_t>(cvt.len_mult));
+    std::copy(buf, buf + cvt.len, work.begin());
+    cvt.buf = work.data();
+    if (SDL_ConvertAudio(&cvt) < 0) {
+      SDL_FreeWAV(buf);
+      return -1;
+    }
+    out_len = static_cast<Uint32>(cvt.len_cvt);
+  }
+  SDL_FreeWAV(buf);
+  return sound_frames(out_len, kRate, kChannels, SDL_AUDIO_BITSIZE(kFormat) / 8);
+}
+
+void measure_sounds(Assets& assets) {
+  for (SoundInfo& s : assets.sounds_mut()) {
+    if (!Audio::valid(s.number) || s.file.empty()) continue;
+    int frames = wav_frames(assets.data_dir / s.file);
+    if (frames >= 0) s.length_frames = frames;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <SDL_mixer.h>
 
 #include <array>
+#include <filesystem>
 
 #include "rt/assets.hpp"
 #include "rt/audio.hpp"
@@ -18,6 +19,12 @@ void close_mixer();
 // and records each sound's length in frames.
 void load_chunks(Assets& assets, std::array<Mix_Chunk*, Audio::kSounds>& chunks);
 void free_chunks(std::array<Mix_Chunk*, Audio::kSounds>& chunks);
+// The length in frames of a WAV file as the mixer plays it (its samples
+// converted to the mixer's rate and format), learnt without any audio
+// device; -1 when the file cannot be read.
+int wav_frames(const std::filesystem::path& file);
+// Records the length of every sound in the table that way.
+void measure_sounds(Assets& assets);
 
 class MixerAudio : public Audio {
  public:

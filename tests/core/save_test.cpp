@@ -41,8 +41,9 @@ TEST_F(SaveTest, RangeChecks) {
     double in, out;
   } cases[] = {
       {check_mission, 1, 1},     {check_mission, 51, 51},  {check_mission, 0, 1},     {check_mission, 52, 1},
-      {check_mission, 7.5, 1},   {check_mission, -3, 1},   {check_level, 3, 3},       {check_level, 4, 0},
-      {check_level, 1.5, 0},     {check_level, -1, 0},     {check_hint, 3, 2},        {check_hint, 4, 4},
+      {check_mission, 7.5, 1},   {check_mission, -3, 1},   {check_level, 3, 3},       {check_level, 4, 4},
+      {check_level, 1.5, 0},     {check_level, -1, -1},    {check_level, 1e12, 0},    {check_level, -1e12, 0},
+      {check_hint, 3, 2},        {check_hint, 4, 4},
       {check_hint, 5, 0},        {check_hint, 1, 1},       {check_hint, 2.5, 0},
   };
   for (const Case& c : cases) {

@@ -352,7 +352,9 @@ TEST(Magnet, PullsPickupsAndScrapTowardTheMachineButNotBalloons) {
     double level, dying;
     bool pulled;
   };
-  for (Case c : {Case{3, 0, true}, Case{3, 1, true}, Case{3, 2, false}, Case{0, 0, false}}) {
+  // A level that is not a whole 0 to 3 (a damaged save) is no magnet.
+  for (Case c : {Case{3, 0, true}, Case{3, 1, true}, Case{3, 2, false}, Case{0, 0, false}, Case{7, 0, false},
+                 Case{-1, 0, false}, Case{2.5, 0, false}}) {
     SCOPED_TRACE(::testing::Message() << c.level << " " << c.dying);
     take_scene r;
     r.s().gadget[Gadget::skrotmagnet] = c.level;

@@ -89,6 +89,37 @@ TEST_F(Cli, DisplaySizesTheView) {
   }
 }
 
+TEST_F(Cli, DisplaySizesAtTheEdgesOfTheRangeGiveWholeViews) {
+  struct Case {
+    const char* display;
+    const char* view;
+  } cases[] = {{"2560x640", "\"w\": 2560, \"h\": 640"}, {"4000x1000", "\"w\": 2560, \"h\": 640"},
+               {"640x2560", "\"w\": 200, \"h\": 800"},  {"1x4", "\"w\": 160, \"h\": 640"},
+               {"1x1", "\"w\": 640, \"h\": 640"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.display);
+    fs::path dump = dir / "d.json", png = dir / "f.png";
+    Result r = run(base() + " --frames 2 --display " + c.display + " --dump " + dump.string() + " --screenshot 1:" +
+                   png.string());
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(slurp(dump).find(c.view), std::string::npos) << slurp(dump).substr(0, 200);
+    EXPECT_TRUE(fs::exists(png));
+  }
+}
+
+TEST_F(Cli, DisplayOutsideWhatScreensHaveIsRefused) {
+  for (const char* display : {"1x5000", "16384x1", "4001x1000", "1000x4001", "0x720", "1280x0", "16385x8000"}) {
+    SCOPED_TRACE(display);
+    Result r = run("--save-dir " + dir.string() + " --headless --frames 5 --display " + display);
+    EXPECT_EQ(r.code, 2) << r.out;
+    EXPECT_NE(r.out.find("--display"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("1:4 to 4:1"), std::string::npos) << r.out;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+  }
+  Result help = run("--help");
+  EXPECT_NE(help.out.find("1:4 to 4:1"), std::string::npos) << "the bound is named in the help";
+}
+
 TEST_F(Cli, ScriptedInputReachesTheGame) {
   fs::path in = dir / "in.txt", png = dir / "f.png";
   std::ofstream(in) << "# a tap and a held touch\n5 down 100 200\n5 up\n10 down 300 300\n12 move 310 300\n14 up\n";

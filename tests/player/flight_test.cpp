@@ -195,7 +195,9 @@ TEST(Flight, ThrustMirrorsGravityForEveryWingLevel) {
     double y, pull;  // the released pull in that medium
   };
   const Case cases[] = {{0, 400, 0.6}, {3, 400, 0.6 + 3 * 0.375}, {0, 800, 0.5}, {2, 800, 0.5 + 0.75},
-                        {0, 1300, 0.7}, {1, 1300, 0.7 + 0.375}};
+                        {0, 1300, 0.7}, {1, 1300, 0.7 + 0.375},
+                        // a level outside 0..3 in the save flies as no wing
+                        {5, 400, 0.6}, {-2, 800, 0.5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.level) + " at " + ::testing::PrintToString(c.y));
     InRun r(testing::kNoTutorial, "[gadgets]\nvinge = " + std::to_string(c.level) + "\n");
