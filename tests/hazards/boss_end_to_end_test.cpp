@@ -37,7 +37,9 @@ TEST(FinalMission, FromTheMenuThroughTheBossToEndlessPlay) {
   r.l.file("scores.ini", "[scores]\nscore_best = 100\n[scrap]\nscrap_saved = 2000\n");
   const char* dir = std::getenv("SCRAPDIVE_SHOTS");
   auto shot = [&](const std::string& name) {
-    if (dir) EXPECT_TRUE(r.l.h->screenshot(std::string(dir) + "/final_" + name + ".png"));
+    if (dir) {
+      EXPECT_TRUE(r.l.h->screenshot(std::string(dir) + "/final_" + name + ".png"));
+    }
   };
   ASSERT_TRUE(r.start());
   rt::World& w = r.l.w();

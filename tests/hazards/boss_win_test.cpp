@@ -82,8 +82,12 @@ TEST(BossInside, EverythingIsTimedFromTheLastContactWithTheTail) {
     double nose_x = b.nose().x;
     b.hold_at_once(870);
     int f = b.age();
-    if (f == L + 1) EXPECT_TRUE(w.exists<music_controller>());
-    if (f == L + 1) EXPECT_EQ(song_stops(b), 0);
+    if (f == L + 1) {
+      EXPECT_TRUE(w.exists<music_controller>());
+    }
+    if (f == L + 1) {
+      EXPECT_EQ(song_stops(b), 0);
+    }
     if (f == L + 2) {
       EXPECT_FALSE(w.exists<music_controller>()) << "the music stops 2 frames after the last contact";
       EXPECT_EQ(song_stops(b, static_cast<long>(w.frame()) - 1), 7) << "all seven songs";
@@ -130,7 +134,9 @@ TEST(BossInside, EverythingIsTimedFromTheLastContactWithTheTail) {
     // One scrap piece at the machine every 3 frames from L + 3 (explosions
     // throw theirs ten at a time).
     if (new_scraps.size() % 10 == 1) scrap_frames.push_back(f);
-    if (f > L + 2) EXPECT_LE(new_scraps.size() % 10, 1u);
+    if (f > L + 2) {
+      EXPECT_LE(new_scraps.size() % 10, 1u);
+    }
   }
   EXPECT_GE(first_explosion, L + 10);
   EXPECT_LE(first_explosion, L + 40);
@@ -242,12 +248,24 @@ TEST(BossWin, TheTimelineFromTheNosesTestToTheReward) {
       EXPECT_EQ(w.count<boss_body_straight_end2>(), 1);
       view_top = w.view().y;
     }
-    if (f > T + 2 && f < T + 140) EXPECT_EQ(w.view().y, view_top) << "the view stands still";
-    if (f == T + 7) EXPECT_EQ(w.count<boss_body_straight_end2>(), 1);
-    if (f == T + 8) EXPECT_EQ(w.count<boss_body_straight_end2>(), 0);
-    if (f == T + 13) EXPECT_EQ(w.count<boss_body_straight_end3>(), 1);
-    if (f == T + 14) EXPECT_EQ(w.count<boss_body_straight_end3>(), 0);
-    if (f == T + 19) EXPECT_EQ(w.count<boss_spawner>(), 1);
+    if (f > T + 2 && f < T + 140) {
+      EXPECT_EQ(w.view().y, view_top) << "the view stands still";
+    }
+    if (f == T + 7) {
+      EXPECT_EQ(w.count<boss_body_straight_end2>(), 1);
+    }
+    if (f == T + 8) {
+      EXPECT_EQ(w.count<boss_body_straight_end2>(), 0);
+    }
+    if (f == T + 13) {
+      EXPECT_EQ(w.count<boss_body_straight_end3>(), 1);
+    }
+    if (f == T + 14) {
+      EXPECT_EQ(w.count<boss_body_straight_end3>(), 0);
+    }
+    if (f == T + 19) {
+      EXPECT_EQ(w.count<boss_spawner>(), 1);
+    }
     if (f == T + 20) {
       EXPECT_EQ(w.count<boss_spawner>(), 0);
       EXPECT_FALSE(b.nose().visible);
@@ -296,8 +314,12 @@ TEST(BossWin, TheTimelineFromTheNosesTestToTheReward) {
       for (int n : {snd::sound_bubbles, snd::sound_flying_throttle, snd::sound_flying_diving, snd::sound_digging})
         EXPECT_FALSE(b.audio().playing(n)) << n;
     }
-    if (f == T + 154) EXPECT_EQ(w.view().y, 30);
-    if (f == T + 155) EXPECT_EQ(w.view().y, 0) << "the view at the air stop sixteen frames later";
+    if (f == T + 154) {
+      EXPECT_EQ(w.view().y, 30);
+    }
+    if (f == T + 155) {
+      EXPECT_EQ(w.view().y, 0) << "the view at the air stop sixteen frames later";
+    }
   }
   EXPECT_EQ(blasts, (std::vector<int>{T + 2, T + 8, T + 14, T + 20}));
   EXPECT_EQ(b.s().scrap_saved, 1734) << "the run's score banked once";

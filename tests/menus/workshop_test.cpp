@@ -213,8 +213,9 @@ TEST_F(Workshop, PressOpensTheWorkshopTwoFramesLaterAndAdvancesTheHint) {
     EXPECT_EQ(l->w().first<menu_button_back_to_main>()->x, vw - 102);
     EXPECT_EQ(l->w().first<menu_button_back_to_main>()->y, vh - 158);
     EXPECT_EQ(s().visa_hint_workshop, c.hint_after);
-    if (c.hint_before != c.hint_after)
+    if (c.hint_before != c.hint_after) {
       EXPECT_EQ(l->h->files().ini_real("settings.ini", "tutorial", "hint_workshop_on", -1), c.hint_after);
+    }
   }
 }
 
