@@ -3,7 +3,6 @@
 #include "core/base/save.hpp"
 #include "hazards/obsticle_spawner.hpp"
 #include "menus/menu_button.hpp"
-#include "rt/ini.hpp"
 
 namespace game {
 
@@ -71,14 +70,11 @@ void tutorial_object::on_timer(int k) {
 
 void tutorial_object::finish() {
   State& s = g();
-  {
-    rt::IniFile f(s.save_dir / std::string(kSettingsFile));
-    f.write_number("tutorial", "tutorial_on", 0);
-    if (s.visa_hint_workshop == 0) {
-      f.write_number("tutorial", "hint_workshop_on", 1);
-      s.visa_hint_workshop = 1;
-    }
-    f.save();
+  if (s.visa_hint_workshop == 0) {
+    s.visa_hint_workshop = 1;
+    write_through(s, kSettingsFile, {{"tutorial", "tutorial_on", 0}, {"tutorial", "hint_workshop_on", 1}});
+  } else {
+    write_through(s, kSettingsFile, "tutorial", "tutorial_on", 0);
   }
   s.visa_tutorial = 0;
   destroy();
