@@ -138,7 +138,8 @@ void menu_button_pause::on_begin_step() {
       }
       return;
     }
-    if (suspended) {
+    // A suspension builds the menu now unless the request has just built it.
+    if (suspended && pause_click == 0) {
       timers.set(1, -1);
       completion_request = 0;
       on_user_event(0);

@@ -11,6 +11,7 @@
 #include "game_fixture.hpp"
 #include "menus/run_end_buttons.hpp"
 #include "menus/screen_buttons.hpp"
+#include "menus/switches.hpp"
 #include "missions/completion.hpp"
 #include "missions/menu_mission_description.hpp"
 #include "missions/mission_completed.hpp"
@@ -183,6 +184,29 @@ TEST_F(Pause, SuspensionCancelsAPendingRequest) {
   l.h->run(1);
   l.h->resume();
   EXPECT_EQ(button().timers.get(1), -1);
+}
+
+// The monkey's case: a suspension in the frame after the request built the
+// menu freezes the world without building a second menu over the first.
+TEST_F(Pause, ASuspensionJustAfterThePressBuildsNoSecondMenu) {
+  start_run();
+  tap_pause();
+  l.h->run(2);  // the press, then the menu
+  ASSERT_EQ(button().pause_click, 1);
+  ASSERT_EQ(l.w().count<menu_button_exit>(), 1);
+  l.h->suspend();
+  l.h->run(1);
+  EXPECT_EQ(l.s().pause, 1);
+  EXPECT_EQ(l.w().count<menu_button_exit>(), 1);
+  EXPECT_EQ(l.w().count<menu_button_replay_small>(), 1);
+  EXPECT_EQ(l.w().count<menu_button_sound>(), 1);
+  EXPECT_EQ(l.w().count<menu_button_music>(), 1);
+  EXPECT_EQ(l.w().count<menu_mission_description>(), 1);
+  l.h->resume();
+  tap_pause();
+  l.h->run(3);
+  EXPECT_EQ(l.s().pause, 0);
+  EXPECT_EQ(l.w().count<menu_button_exit>(), 0) << "one resume takes the whole menu away";
 }
 
 TEST_F(Pause, BackKeyPausesButNotWhilePaused) {
