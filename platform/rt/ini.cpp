@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -255,9 +256,25 @@ std::string normalise_ini_text(std::string text) {
   else if (text.size() >= 2 && static_cast<unsigned char>(text[0]) == 0xFE &&
            static_cast<unsigned char>(text[1]) == 0xFF)
     text = utf16(true);
+  if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);  // UTF-8's byte order mark
   for (char& c : text)
     if (c == '\0') c = '\n';
-  return text;
+  // A section line without its closing bracket would make the reader take
+  // the lines after it as part of the section's name: it reads as a comment.
+  std::string out;
+  out.reserve(text.size());
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find_first_of("\r\n", at);
+    if (end == std::string::npos) end = text.size();
+    size_t first = text.find_first_not_of(" \t", at);
+    if (first < end && text[first] == '[' && std::find(text.begin() + first, text.begin() + end, ']') == text.begin() + end)
+      out += ';';
+    out.append(text, at, end - at);
+    if (end < text.size()) out += text[end];
+    at = end + 1;
+  }
+  return out;
 }
 
 struct IniFile::Impl {

@@ -80,8 +80,8 @@ class IniFile {
 };
 
 // The text of an INI file made readable line by line: a UTF-16 file (by its
-// byte order mark) becomes UTF-8, and a NUL byte ends a line, so no key after
-// it is lost.
+// byte order mark) becomes UTF-8, a NUL byte ends a line, and a section line
+// without its closing bracket is a comment, so no key after them is lost.
 std::string normalise_ini_text(std::string text);
 
 // Writes a whole file atomically: a new temporary file beside it (never

@@ -294,6 +294,26 @@ TEST(Ini, NoUnreadableByteHidesTheKeysAfterItAndASaveKeepsThemAll) {
   }
 }
 
+// A section line that lost its closing bracket takes no key after it along:
+// they stay readable where they stand, and a save keeps every one.
+TEST(Ini, ASectionLineWithoutItsBracketHidesNoKey) {
+  fixture::TempDir dir;
+  write_text(dir / "s.ini", "[a]\nk=1\n[broken\nj=2\n[b]\nm=3\n");
+  {
+    rt::IniFile f(dir / "s.ini");
+    EXPECT_EQ(f.read_number("a", "j", -1), 2);
+    EXPECT_EQ(f.read_number("b", "m", -1), 3);
+    f.write_number("b", "n", 4);
+    ASSERT_TRUE(f.save());
+  }
+  rt::IniFile back(dir / "s.ini");
+  EXPECT_EQ(back.read_number("a", "k", -1), 1);
+  EXPECT_EQ(back.read_number("a", "j", -1), 2) << read_text(dir / "s.ini");
+  EXPECT_EQ(back.read_number("b", "m", -1), 3);
+  EXPECT_EQ(back.read_number("b", "n", -1), 4);
+  EXPECT_NE(read_text(dir / "s.ini").find("broken"), std::string::npos) << "the damaged line is kept as it was";
+}
+
 // Names in the folder of a save that has just been written.
 std::vector<std::string> names_in(const fs::path& dir) {
   std::vector<std::string> names;
