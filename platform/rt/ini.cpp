@@ -251,26 +251,47 @@ std::string normalise_ini_text(std::string text) {
     }
     return out;
   };
-  if (text.size() >= 2 && static_cast<unsigned char>(text[0]) == 0xFF && static_cast<unsigned char>(text[1]) == 0xFE)
+  // UTF-16 by its byte order mark and the zero high bytes of its text (a
+  // file that merely begins with those two bytes, and has no NUL, is not).
+  auto zero_high_bytes = [&](bool big_endian) {
+    size_t units = 0, zeros = 0;
+    for (size_t i = 2; i + 1 < text.size(); i += 2, ++units) zeros += text[big_endian ? i : i + 1] == '\0';
+    return units > 0 && zeros * 2 >= units;
+  };
+  unsigned char b0 = text.size() >= 2 ? static_cast<unsigned char>(text[0]) : 0;
+  unsigned char b1 = text.size() >= 2 ? static_cast<unsigned char>(text[1]) : 0;
+  if (b0 == 0xFF && b1 == 0xFE && zero_high_bytes(false))
     text = utf16(false);
-  else if (text.size() >= 2 && static_cast<unsigned char>(text[0]) == 0xFE &&
-           static_cast<unsigned char>(text[1]) == 0xFF)
+  else if (b0 == 0xFE && b1 == 0xFF && zero_high_bytes(true))
     text = utf16(true);
-  if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);  // UTF-8's byte order mark
   for (char& c : text)
     if (c == '\0') c = '\n';
-  // A section line without its closing bracket would make the reader take
-  // the lines after it as part of the section's name: it reads as a comment.
+  // Line by line: byte order marks before a line's first character go (the
+  // file's own, and any that would start a key), and a section line without
+  // its closing bracket, which would make the reader take the lines after it
+  // as part of the section's name, reads as a comment.
+  constexpr std::string_view kBom = "\xEF\xBB\xBF";
   std::string out;
   out.reserve(text.size());
   size_t at = 0;
   while (at < text.size()) {
     size_t end = text.find_first_of("\r\n", at);
     if (end == std::string::npos) end = text.size();
-    size_t first = text.find_first_not_of(" \t", at);
+    size_t first = at;
+    std::string lead;
+    for (;;) {
+      if (first < end && (text[first] == ' ' || text[first] == '\t')) {
+        lead += text[first++];
+      } else if (std::string_view(text).substr(first, kBom.size()) == kBom && first + kBom.size() <= end) {
+        first += kBom.size();
+      } else {
+        break;
+      }
+    }
     if (first < end && text[first] == '[' && std::find(text.begin() + first, text.begin() + end, ']') == text.begin() + end)
       out += ';';
-    out.append(text, at, end - at);
+    out += lead;
+    out.append(text, first, end - first);
     if (end < text.size()) out += text[end];
     at = end + 1;
   }
