@@ -281,9 +281,15 @@ TEST_P(DamagedSaves, LaunchPlaySaveAndLoseNoReadableKey) {
     EXPECT_EQ(back.sound_toggle, s.sound_toggle);
     EXPECT_EQ(back.music_toggle, s.music_toggle);
   }
-  if (saved("scores.ini")) EXPECT_EQ(back.scrap_saved, s.scrap_saved);
-  if (saved("gadgets.ini")) EXPECT_EQ(back.gadget, s.gadget);
-  if (saved("achievements.ini")) EXPECT_EQ(back.achievement, s.achievement);
+  if (saved("scores.ini")) {
+    EXPECT_EQ(back.scrap_saved, s.scrap_saved);
+  }
+  if (saved("gadgets.ini")) {
+    EXPECT_EQ(back.gadget, s.gadget);
+  }
+  if (saved("achievements.ini")) {
+    EXPECT_EQ(back.achievement, s.achievement);
+  }
 
   // A file that cannot be written is reported, once; nothing else is.
   int reports = 0, about_it = 0;
@@ -304,7 +310,9 @@ TEST_P(DamagedSaves, LaunchPlaySaveAndLoseNoReadableKey) {
     EXPECT_EQ(slurp(elsewhere.path / hit.name), hit.text) << "the link's target is never written";
     EXPECT_FALSE(fs::is_symlink(target));
   }
-  if (damage.kind == Kind::stale_temporary) EXPECT_EQ(slurp(elsewhere.path / "stranger.txt"), "untouched");
+  if (damage.kind == Kind::stale_temporary) {
+    EXPECT_EQ(slurp(elsewhere.path / "stranger.txt"), "untouched");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDamage, DamagedSaves, ::testing::ValuesIn(all_cases()), case_name);
