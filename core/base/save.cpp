@@ -35,10 +35,9 @@ class SaveFile {
   bool save(OnFailure on_failure = OnFailure::keep_waiting) {
     bool wrote = f_.changed();
     if (f_.save()) {
-      if (wrote) {
-        std::erase_if(s_.unsaved, [&](const State::UnsavedValue& u) { return u.file == file_; });
-        std::erase(s_.failed_saves_reported, file_);
-      }
+      // The file holds every waiting value now; only a real write ends a failure.
+      std::erase_if(s_.unsaved, [&](const State::UnsavedValue& u) { return u.file == file_; });
+      if (wrote) std::erase(s_.failed_saves_reported, file_);
       return true;
     }
     if (on_failure == OnFailure::keep_waiting) {
