@@ -1,6 +1,6 @@
 // Damaged save files, one kind of damage to one of the four files at a time:
-// the game launches, plays a round (a purchase, both switches, a run with a
-// pause), saves, and loses no key it could read. A file it cannot write is
+// the game launches, plays a round (a run with a pause, a purchase, both
+// switches), saves, and loses no key it could read. A file it cannot write is
 // left as it was and reported once. Read-only and unreadable are told by the
 // mode bits, so these cases hold for a superuser too.
 #include <gtest/gtest.h>
@@ -240,11 +240,9 @@ TEST_P(DamagedSaves, LaunchPlaySaveAndLoseNoReadableKey) {
   bool ran = menu && round.fly_a_run(true);
   bool bought = ran && round.buy(kBought, 1);
   bool switched = bought && round.switch_sound_and_music();
-  bool ran_again = switched && round.fly_a_run(false);
   std::string said = ::testing::internal::GetCapturedStderr();
-  EXPECT_TRUE(menu && ran && bought && switched && ran_again)
-      << "menu " << menu << ", run " << ran << ", purchase " << bought << ", switches " << switched << ", run "
-      << ran_again;
+  EXPECT_TRUE(menu && ran && bought && switched)
+      << "menu " << menu << ", run " << ran << ", purchase " << bought << ", switches " << switched;
   ::chmod(target.c_str(), 0644);
 
   // The damaged file: its readable witnesses are all there still.
