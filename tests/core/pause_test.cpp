@@ -186,8 +186,8 @@ TEST_F(Pause, SuspensionCancelsAPendingRequest) {
   EXPECT_EQ(button().timers.get(1), -1);
 }
 
-// The monkey's case: a suspension in the frame after the request built the
-// menu freezes the world without building a second menu over the first.
+// A suspension in the frame after the request built the menu freezes the
+// world without building a second menu over the first.
 TEST_F(Pause, ASuspensionJustAfterThePressBuildsNoSecondMenu) {
   start_run();
   tap_pause();

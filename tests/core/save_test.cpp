@@ -466,8 +466,8 @@ TEST_F(SaveTest, ALevelFileThatCannotBeReadLeavesTheLevelsInMemory) {
   EXPECT_EQ(s.gadget[minor], 2);
 }
 
-// The probe's case: a NUL byte in "settings.ini" made the keys after it
-// unreadable, and the next save wrote the file without them.
+// A NUL byte in "settings.ini" hides none of the keys after it, and the next
+// save writes them all back.
 TEST_F(SaveTest, KeysAfterANulByteAreReadAndKeptByTheNextSave) {
   write("settings.ini", std::string("[sound]\nsound_on=0\n\0\n[misc]\nmission=7\ncolor_scheme=4\n", 53));
   load_settings(s);

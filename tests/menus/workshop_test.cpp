@@ -579,9 +579,8 @@ TEST_F(Workshop, PressesThatBuyNothingChangeAndWriteNothing) {
   }
 }
 
-// The probe's case: with "gadgets.ini" unwritable the page showed the new
-// level and the lower bank, and a relaunch lost both. A purchase whose level
-// cannot be written buys nothing: no level, no charge, no sound.
+// A purchase whose level cannot be written to "gadgets.ini" buys nothing: no
+// level, no charge, no sound, so a relaunch cannot lose either.
 TEST_F(Workshop, APurchaseWhoseLevelCannotBeWrittenBuysNothing) {
   launch(9000, {{"vinge", 1}});
   std::string gadgets = l->h->files().read("gadgets.ini"), scores = l->h->files().read("scores.ini");
