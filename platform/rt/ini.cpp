@@ -332,9 +332,12 @@ std::unique_ptr<IniFile> IniFile::from_text(std::string_view text, Quotes quotes
 void IniFile::parse(std::string data) {
   data = normalise_ini_text(std::move(data));
   if (impl_->ini.LoadData(data.data(), data.size()) < 0) {
-    // Text the reader cannot take reads as an empty file; it is rewritten on the next save.
+    // Text the reader cannot take (it runs out of memory) reads as an empty
+    // file that is never written over.
     impl_->ini.Reset();
     impl_->ini.SetQuotes(impl_->strip_quotes);
+    readable_ = false;
+    error_ = "the file cannot be read (it is too large to take in), so it is not written over";
     return;
   }
   loaded_ = true;
