@@ -279,10 +279,13 @@ int parent(long kills, std::uint64_t seed, const fs::path& self, const fs::path&
       return 1;
     }
     if (std::string why = check(dir, before, written, wealth_before); !why.empty()) {
-      std::fprintf(stderr, "save_kill: seed %llu, launch %ld (%s after %zu saves): %s\n",
+      std::fprintf(stderr, "save_kill: seed %llu, launch %ld (%s after %zu saves): %s (the files are in %s)\n",
                    static_cast<unsigned long long>(seed), k,
-                   !killed ? "not killed" : how < 2 ? "killed inside a save" : how < 4 ? "killed inside a purchase" : "killed at a random time",
-                   written.size(), why.c_str());
+                   !killed          ? "not killed"
+                   : how < 2        ? "killed inside a save"
+                   : how < 4        ? "killed inside a purchase"
+                                    : "killed at a random time",
+                   written.size(), why.c_str(), dir.c_str());
       return 1;
     }
     if (killed && wealth(dir) > wealth_before) ++tally.gains;  // a level left unpaid: the player's gain
