@@ -32,19 +32,20 @@ void require(bool holds, const std::string& what) {
   if (!holds) broken(what);
 }
 
-// One folder per process for the inputs that must be files.
+// One folder per process for the inputs that must be files, removed at exit
+// (the path is never destroyed, so the removal can still read it).
 const fs::path& scratch() {
-  static const fs::path dir = [] {
+  static const fs::path* dir = [] {
     fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    fs::path d = base / ("scrapdive-fuzz-" + std::to_string(::getpid()));
-    fs::create_directories(d);
+    auto* d = new fs::path(base / ("scrapdive-fuzz-" + std::to_string(::getpid())));
+    fs::create_directories(*d);
     std::atexit([] {
       std::error_code ec;
       fs::remove_all(scratch(), ec);
     });
     return d;
   }();
-  return dir;
+  return *dir;
 }
 
 void write_file(const fs::path& p, std::string_view data) {
