@@ -202,6 +202,15 @@ struct State {
 
   // Where the save files live (not a game variable).
   std::filesystem::path save_dir;
+  // Save bookkeeping (not game variables): values whose write failed, written
+  // again with their file's next save, and the files whose failure has been
+  // reported since they were last saved.
+  struct UnsavedValue {
+    std::string file, section, key;
+    double value = 0;
+  };
+  std::vector<UnsavedValue> unsaved;
+  std::vector<std::string> failed_saves_reported;
 
   bool offline() const { return use_gamecenter == 0 && use_gameservices == 0; }
 };

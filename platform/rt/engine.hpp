@@ -82,7 +82,13 @@ class Engine {
 };
 
 // Reads the asset table into `assets`, loading every image it names through
-// the assets' image codec.
+// the assets' image codec. A table that asks for more than the bounds allow
+// (frames of up to 8192 x 8192 pixels, up to 1024 frames, strips of up to
+// 2^26 pixels) or names a file outside the data folder is refused with a
+// one-line message.
 bool load_asset_table(const std::filesystem::path& data_dir, Assets& assets, std::string& error);
+// The same for the table's text, its files looked up in `data_dir`.
+bool load_asset_table_text(std::string_view text, const std::filesystem::path& data_dir, Assets& assets,
+                           std::string& error);
 
 }  // namespace rt

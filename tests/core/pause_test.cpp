@@ -358,6 +358,29 @@ TEST_F(Pause, TheMissionCompletedPanelOfAMidSlideGoalStandsInItsPlace) {
   l.w().each<menu_plate_bottom>([&](menu_plate_bottom& b) { EXPECT_EQ(screen_y(b), vh / 2 - 85 + 218); });
 }
 
+// A suspension in the frame after the request built the menu freezes the
+// world without building a second menu over the first.
+TEST_F(Pause, ASuspensionJustAfterThePressBuildsNoSecondMenu) {
+  start_run();
+  tap_pause();
+  l.h->run(2);  // the press, then the menu
+  ASSERT_EQ(button().pause_click, 1);
+  ASSERT_EQ(l.w().count<menu_button_exit>(), 1);
+  l.h->suspend();
+  l.h->run(1);
+  EXPECT_EQ(l.s().pause, 1);
+  EXPECT_EQ(l.w().count<menu_button_exit>(), 1);
+  EXPECT_EQ(l.w().count<menu_button_replay_small>(), 1);
+  EXPECT_EQ(l.w().count<menu_button_sound>(), 1);
+  EXPECT_EQ(l.w().count<menu_button_music>(), 1);
+  EXPECT_EQ(l.w().count<menu_mission_description>(), 1);
+  l.h->resume();
+  tap_pause();
+  l.h->run(3);
+  EXPECT_EQ(l.s().pause, 0);
+  EXPECT_EQ(l.w().count<menu_button_exit>(), 0) << "one resume takes the whole menu away";
+}
+
 TEST_F(Pause, BackKeyPausesButNotWhilePaused) {
   start_run();
   l.h->back();

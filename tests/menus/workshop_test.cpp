@@ -1,6 +1,9 @@
 // The workshop: its entry plate, the screen of ten gadget rows and the
 // gadget pages that buy levels.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 
 #include <filesystem>
 #include <string>
@@ -641,6 +644,31 @@ TEST_F(Workshop, PressesThatBuyNothingChangeAndWriteNothing) {
     EXPECT_TRUE(log.files.empty());
     EXPECT_EQ(plays(*l, snd::sound_menu_start), 0);
   }
+}
+
+// A purchase whose level cannot be written to "gadgets.ini" buys nothing: no
+// level, no charge, no sound, so a relaunch cannot lose either.
+TEST_F(Workshop, APurchaseWhoseLevelCannotBeWrittenBuysNothing) {
+  launch(9000, {{"vinge", 1}});
+  std::string gadgets = l->h->files().read("gadgets.ini"), scores = l->h->files().read("scores.ini");
+  rt::Instance& page = open_page(vinge);
+  ASSERT_EQ(::chmod(l->h->files().path("gadgets.ini").c_str(), 0444), 0);  // read-only, whoever plays
+  ::testing::internal::CaptureStderr();
+  l->h->tap(page.x + 128, page.y + 183);
+  l->h->run(2);
+  l->h->tap(page.x + 128, page.y + 183);
+  l->h->run(2);
+  std::string said = ::testing::internal::GetCapturedStderr();
+  ::chmod(l->h->files().path("gadgets.ini").c_str(), 0644);
+  EXPECT_EQ(s().gadget[vinge], 1);
+  EXPECT_EQ(s().scrap_saved, 9000);
+  EXPECT_EQ(plays(*l, snd::sound_menu_start), 0);
+  EXPECT_TRUE(draws().has_text("9000", page.x + 230, page.y + 42, rt::HAlign::right)) << "the bank as it was";
+  EXPECT_NE(sprite_cmd("menu_workshop_upgrade", 1), nullptr) << "the pips as they were";
+  EXPECT_EQ(l->h->files().read("gadgets.ini"), gadgets);
+  EXPECT_EQ(l->h->files().read("scores.ini"), scores);
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find("gadgets.ini"), std::string::npos) << said;
 }
 
 TEST_F(Workshop, AHeldTouchBuysOnce) {
