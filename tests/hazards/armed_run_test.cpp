@@ -3,9 +3,11 @@
 // it: the enemies of every medium raise their flags, all six weapons fire,
 // the air's enemies die by them and by the machine, and the run ends as runs
 // end, with its score banked.
+// SCRAPDIVE_SHOTS=DIR keeps pictures of its first kills and of every medium.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -33,6 +35,14 @@ TEST(ArmedRun, EverySixWeaponsAtLevelThreeUntilTheRunEnds) {
   std::set<std::string> fired;
   std::set<rt::Serial> seen;
   int target = 0, frames = 0;
+  const char* dir = std::getenv("SCRAPDIVE_SHOTS");
+  int shots = 0, last_band = -1;
+  auto shot = [&](const std::string& name) {
+    if (dir && shots < 24) {
+      ++shots;
+      EXPECT_TRUE(r.l.h->screenshot(std::string(dir) + "/armed_" + std::to_string(frames) + "_" + name + ".png"));
+    }
+  };
   double kills_ufos = 0, kills_mines = 0, with_gas = 0, indirectly = 0, underground = 0, score = 0;
   for (; frames < 30000 && p.dying < dying_state::ended; ++frames) {
     double near = p.x + 250;
@@ -51,6 +61,9 @@ TEST(ArmedRun, EverySixWeaponsAtLevelThreeUntilTheRunEnds) {
     w.each_instance([&](rt::Instance& i) {
       if (seen.insert(i.serial()).second && weapons.count(i.type_name())) fired.insert(i.type_name());
     });
+    if (p.kills_mines > kills_mines && p.kills_mines <= 6) shot("mine");
+    if (p.kills_ufos > kills_ufos && p.kills_ufos <= 3) shot("saucer");
+    if (band(p.y) != last_band && frames % 40 == 20) shot("medium" + std::to_string(band(p.y))), last_band = band(p.y);
     kills_ufos = p.kills_ufos, kills_mines = p.kills_mines, with_gas = p.kills_with_gas;
     indirectly = p.kills_indirectly, underground = p.session_underground_weapons;
     if (p.dying < dying_state::ended) score = s.score;

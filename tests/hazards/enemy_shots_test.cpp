@@ -11,6 +11,7 @@
 
 #include "hazards/enemies.hpp"
 #include "hazards/pickup_scenes.hpp"
+#include "player/run_scenes.hpp"
 #include "player/shots.hpp"
 
 namespace game {
@@ -97,6 +98,45 @@ TEST(EnemyShots, DISABLED_TheFirstMissionsPointerAtTheAirAndTheWaterStop) {
     w.create<saucer>(w.view().w * 0.5, 520).egenhastighet = 0;
     r.run(40);
     shot(r, machine_y < 640 ? "pointer_air" : "pointer_water");
+  }
+}
+
+// A real run of the first mission: its saucers pointed out at the air stop,
+// and at the water stop with the machine below, on three displays and in
+// both languages.
+TEST(EnemyShots, DISABLED_TheFirstMissionsPointersInARealRun) {
+  struct Case {
+    rt::Size d;
+    const char* lang;
+  } cases[] = {{{1280, 720}, "en"}, {{2400, 1080}, "sv"}, {{1024, 768}, "sv"}};
+  for (const Case& c : cases) {
+    testing::InRun r(testing::kNoTutorial, "", testing::menu_config(c.d, c.lang));
+    ASSERT_TRUE(r.start());
+    rt::World& w = r.l.w();
+    testing::clear_barriers(w);
+    std::string tag = size_tag(c.d) + "_" + c.lang;
+    bool air = false;
+    for (int f = 0; f < 1500 && !air; ++f) {
+      r.l.h->press(640, 420);
+      r.l.h->run(1);
+      w.each<saucer>([&](saucer& s) {
+        if (s.x < w.view().w * 0.75 && s.x > 300) air = true;
+      });
+    }
+    ASSERT_TRUE(air) << "no saucer came";
+    EXPECT_TRUE(r.l.h->screenshot(shots() + "/enemies_pointer_run_air_" + tag + ".png"));
+    // Down into the water until the camera rests at its stop; a saucer low
+    // in the air shows at the view's top, one high up does not.
+    r.l.h->release();
+    for (int f = 0; f < 300 && w.view().y < 480; ++f) {
+      w.destroy_all<mine>(), w.destroy_all<laser>();
+      r.l.h->run(1);
+    }
+    ASSERT_EQ(r.p().dying, dying_state::alive);
+    w.create<saucer>(w.view().w * 0.6, 570).egenhastighet = 0;
+    w.create<saucer>(w.view().w * 0.4, 250).egenhastighet = 0;
+    r.l.h->run(2);
+    EXPECT_TRUE(r.l.h->screenshot(shots() + "/enemies_pointer_run_water_" + tag + ".png"));
   }
 }
 
