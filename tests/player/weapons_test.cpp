@@ -122,7 +122,9 @@ TEST(AutoFire, EachWeaponAtItsLevelsPeriodAndSpeed) {
         EXPECT_GE(frames[k] - frames[k - 1], lo);
         EXPECT_LE(frames[k] - frames[k - 1], hi);
       }
-      if (row.gadget == rostgas) EXPECT_EQ(puffs, 0) << "no exhaust once the gas flows";
+      if (row.gadget == rostgas) {
+        EXPECT_EQ(puffs, 0) << "no exhaust once the gas flows";
+      }
     }
   }
 }
