@@ -29,7 +29,6 @@ namespace {
 constexpr player::Medium kAir{0.6, -1.2, 16, 2, 2}, kWater{0.5, -1.0, 12, 2, 2},
     kUnderground{0.7, -1.4, 18, 2.5, 3};
 constexpr double kWingGravity = 0.375, kWingThrust = -0.75;
-constexpr double kExhaustSpeed = 9;  // the puffs' least speed
 
 }  // namespace
 
@@ -75,9 +74,9 @@ void player::on_create() {
 
   a.loop(snd::sound_flying_diving);
 
-  timers.set(timer::exhaust, 1);
+  timers.set(timer::exhaust_or_drop, 1);
   timers.set(timer::gas_silence, 2);
-  timers.set(timer::heartbeat, 10);
+  timers.set(timer::forward_fire, 10);
 
   kills_ufos = kills_mines = kills_sharks = kills_jellyfishes = kills_drills = kills_bullets = 0;
   kills_with_gas = kills_with_torpedoes = kills_with_nets = kills_with_drills = kills_with_mines = 0;
@@ -153,7 +152,7 @@ void player::air_block(bool held) {
     vspeed -= 20;
     a.stop(snd::sound_bubbles);
     if (!klara_bossen()) a.play(snd::sound_surface);
-    timers.set(timer::exhaust, 1);
+    timers.set(timer::exhaust_or_drop, 1);
   }
   fall(kAir);
   if (drilling == drilling_state::stowed && shows(submarine)) start_transform(spr_.plane_to_sub, 2, -0.5);
@@ -300,16 +299,14 @@ void player::on_timer(int k) {
     case timer::drill_return:
       drill_return();
       break;
-    case timer::heartbeat:
-      timers.set(timer::heartbeat, 12);
+    case timer::forward_fire:
+      forward_fire();
       break;
     case timer::mission_plate:
       mission_plate();
       break;
-    case timer::exhaust:
-      timers.set(timer::exhaust, 2);
-      if (dying == dying_state::alive && y < media::surface) exhaust_puff<steam>(world(), x, y, kExhaustSpeed);
-      if (dying > dying_state::alive) dying_smoke();
+    case timer::exhaust_or_drop:
+      exhaust_or_drop();
       break;
     case timer::end_of_run:
       end_run();

@@ -16,6 +16,7 @@
 #include "hazards/arrow_signs.hpp"
 #include "hazards/boss_effects.hpp"
 #include "hazards/boss_parts.hpp"
+#include "hazards/enemy_scenes.hpp"
 #include "hazards/enemy_spawners.hpp"
 #include "menus/main_menu.hpp"
 #include "menus/run_end_buttons.hpp"
@@ -44,6 +45,7 @@ TEST(FinalMission, FromTheMenuThroughTheBossToEndlessPlay) {
   ASSERT_TRUE(r.start());
   rt::World& w = r.l.w();
   State& s = r.l.s();
+  testing::keep_the_air_clear(w);  // the finger follows the arrows and dodges nothing
   ASSERT_EQ(s.mission_current, mission_final);
   meter_final* m = w.first<meter_final>();
   ASSERT_NE(m, nullptr);

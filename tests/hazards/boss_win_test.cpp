@@ -16,6 +16,7 @@
 #include "extras/achievement_controller.hpp"
 #include "hazards/boss_effects.hpp"
 #include "hazards/boss_parts.hpp"
+#include "hazards/enemy_scenes.hpp"
 #include "missions/menu_mission_description.hpp"
 #include "missions/menu_mission_reward.hpp"
 #include "missions/mission_completed.hpp"
@@ -150,6 +151,7 @@ TEST(BossInside, EverythingIsTimedFromTheLastContactWithTheTail) {
 TEST(BossInside, AMachineThatNeverTouchesTheTailSetsOffNothing) {
   boss_run b;
   ASSERT_TRUE(b.start());
+  testing::keep_the_air_clear(b.w());  // the air's beams reach just under the surface
   b.spawn();
   rt::World& w = b.w();
   b.audio().clear_log();

@@ -56,10 +56,14 @@ inline void clear_barriers(rt::World& w) {
   w.destroy_all<tube_sub_end>();
 }
 
+// Where a parked machine waits: left of everything that scrolls, and of
+// every saucer's beam, which may fall 50 frames along with its saucer.
+inline constexpr double kParkedX = -3000;
+
 struct run_scene {
   Launch l;
   int created = -1;  // the room frame the scheduler was made in
-  bool park = true;  // keep the machine left of everything that scrolls
+  bool park = true;  // keep the machine at kParkedX
   std::set<rt::Serial> known;
   std::vector<made> log;
 
@@ -113,7 +117,7 @@ struct run_scene {
     l.h->run(1);
     scan();
     if (park)
-      if (player* p = w().first<player>()) p->x = -1000;
+      if (player* p = w().first<player>()) p->x = kParkedX;
   }
   // Runs up to and including frame f.
   void run_to(int f) {

@@ -1,7 +1,8 @@
 // A long seeded run flown by a finger that follows the arrow signs: it takes
 // pickups and scrap on its way through the media, then leaves through the
 // pause menu's exit, and the bank rises by exactly the run's score. The
-// world's instance count stays bounded all the while.
+// world's instance count stays bounded all the while. The air's enemies,
+// which the finger does not dodge, are cleared as they come.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 
 #include "core/menu_button_pause.hpp"
 #include "hazards/arrow_signs.hpp"
+#include "hazards/enemy_scenes.hpp"
 #include "menus/run_end_buttons.hpp"
 #include "player/run_scenes.hpp"
 #include "rt/ini.hpp"
@@ -25,6 +27,7 @@ TEST(LongRun, TenThousandFramesTakePickupsAndBankExactlyTheScore) {
   r.l.file("scores.ini", "[scrap]\nscrap_saved = 1000\n");
   ASSERT_TRUE(r.start());
   rt::World& w = r.l.w();
+  testing::keep_the_air_clear(w);
   State& s = r.l.s();
   player& p = r.p();
   const double hover[] = {380, 880, 1380};

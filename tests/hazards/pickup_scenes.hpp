@@ -84,7 +84,7 @@ struct spawner_scene : run_scene {
       if (pinned) {
         p->x = pin_x, p->y = pin_y, p->vspeed = 0;
       } else {
-        p->x = -1000;
+        p->x = kParkedX;
       }
     }
   }

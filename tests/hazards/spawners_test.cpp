@@ -275,6 +275,13 @@ TEST(EnemySpawner, EnemiesMoveWithTheGroundRaiseTheirFlagAndGoPastTheirBound) {
     if (t == "enemy_shark") e = &w.create<enemy_shark>(x0, c.y);
     if (t == "enemy_drill") e = &w.create<enemy_drill>(x0, c.y);
     ASSERT_NE(e, nullptr);
+    // The saucer and the mine move at their own share of the ground's speed
+    // times the pace factor: both held at 1 here (the pace does not rise
+    // while the tutorial shows).
+    if (auto* s = dynamic_cast<saucer*>(e)) s->egenhastighet = 1;
+    if (auto* m = dynamic_cast<mine*>(e)) m->egenhastighet = 1;
+    r.s().hastighet = 1;
+    r.s().visa_tutorial = 1;
     r.step();
     EXPECT_EQ(r.p().*c.flag, 1) << "raised after the machine's own step";
     EXPECT_EQ(e->x, x0 - 12);

@@ -2,6 +2,7 @@
 // controllers with the flags their pickups set.
 #include <gtest/gtest.h>
 
+#include "hazards/enemy_scenes.hpp"
 #include "missions/mission_completed.hpp"
 #include "missions/mission_scenes.hpp"
 
@@ -16,6 +17,7 @@ TEST(Controllers, AscendShowsZeroAndCompletesOnTheThirdReturnToTheAir) {
   MissionRun r(25);
   ASSERT_TRUE(r.start());
   testing::clear_barriers(r.w());
+  testing::keep_the_air_clear(r.w());  // the returns to the air meet no beam or mine
   r.l.h->run(1);
   EXPECT_NE(testing::goal_text(r.l, "0"), nullptr);
   Finger finger{r.l};

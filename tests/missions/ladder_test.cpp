@@ -8,6 +8,9 @@
 #include "missions/menu_mission_reward.hpp"
 #include "missions/mission_completed.hpp"
 #include "missions/mission_scenes.hpp"
+#include "player/drops.hpp"
+#include "player/shots.hpp"
+#include "hazards/enemy_scenes.hpp"
 
 namespace game {
 namespace {
@@ -38,6 +41,32 @@ struct Climb {
   void run_object_completes(int mission) {
     if (complete_mission(l.w(), mission)) l.w().each<T>([](T& t) { t.remove_in(30); });
   }
+  // A saucer where the machine flies: the machine drills through it and it
+  // dies 5 frames later.
+  void saucer_on_machine() {
+    player& m = p();
+    l.w().create<saucer>(m.x + 40, m.y);
+  }
+  // A saucer ahead of the machine with three bullets in it.
+  void saucer_shot_down() {
+    l.w().create<saucer>(kAhead, kHigh);
+    for (int i = 0; i < 3; ++i) l.w().create<bullet>(kAhead, kHigh);
+  }
+  // A mine ahead of the machine, and what sets it off: a piece of a
+  // saucer's debris or a gas cloud.
+  template <class Cause>
+  void mine_set_off_by() {
+    l.w().create<mine>(kAhead, kHigh);
+    l.w().create<Cause>(kAhead, kHigh);
+  }
+  // A run underground with a ground mine bought and an enemy drill far ahead
+  // to raise its flag: the machine drops ground mines.
+  void ground_mines_fired() {
+    settle(band::underground);
+    l.s().gadget[minor] = 1;
+    l.w().create<enemy_drill>(l.w().view().w + 3000, 1400);
+  }
+  static constexpr double kAhead = 800, kHigh = 300;
 };
 
 struct Rung {
@@ -61,7 +90,8 @@ struct Rung {
 // clang-format off
 const Rung kLadder[] = {
     // last step by the real entity once it exists
-    {1, "counter_ufohunt", 0, band::air, ONE_SHORT(kills_ufos, 3), ONE_MORE(kills_ufos), "a saucer drilled through"},
+    {1, "counter_ufohunt", 0, band::air,
+     [](Climb& c) { c.p().kills_ufos = 2, c.saucer_on_machine(); }},
     // last step by the real entity once it exists
     {2, "collector_stockpile", 1, band::air, [](Climb&) {},
      [](Climb& c) { c.p().pickups_gas += 1; c.run_object_completes<collector_stockpile>(2); }, "a gas can taken"},
@@ -83,13 +113,8 @@ const Rung kLadder[] = {
        j.timers.set(controller_jigrod::timer::removal, 30);
      },
      "the fishing rod taken"},
-    // last step by the real entity once it exists
-    {8, "counter_detonate", 12, band::air, ONE_SHORT(kills_mines, 5),
-     [](Climb& c) {
-       c.p().kills_mines += 1;
-       if (complete_mission(c.l.w(), 8)) c.l.w().destroy_all<counter_detonate>();
-     },
-     "a mine set off by debris"},
+    {8, "counter_detonate", 12, band::air,
+     [](Climb& c) { c.p().kills_mines = 4, c.mine_set_off_by<saucer_scrap>(); }},
     // last step by the real entity once it exists
     {9, "collector_secret", 17, band::air, [](Climb&) {},
      [](Climb& c) { c.p().pickups_safe += 1; c.run_object_completes<collector_secret>(9); }, "a safe taken"},
@@ -121,20 +146,18 @@ const Rung kLadder[] = {
      ONE_MORE(pickups_engine), "an engine taken"},
     {19, "meter_surveillance", 11, band::air,
      [](Climb& c) { c.settle(band::water); c.tracker<meter_surveillance>().air_distance = 2500; }},
-    // last step by the real entity once it exists
     {20, "collector_showdown", 6, band::air,
      [](Climb& c) {
        player& p = c.p();
-       p.kills_ufos = p.kills_mines = p.kills_sharks = p.kills_jellyfishes = p.kills_bullets = 5;
-       p.kills_drills = 4;
-     },
-     ONE_MORE(kills_drills), "an enemy drill touched"},
+       p.kills_mines = p.kills_sharks = p.kills_jellyfishes = p.kills_bullets = p.kills_drills = 5;
+       p.kills_ufos = 4;
+       c.saucer_on_machine();
+     }},
     // last step by the real entity once it exists
     {21, "collector_apples", 27, band::air, [](Climb& c) { c.p().pickups_barrel = 1; }, ONE_MORE(pickups_barrel),
      "a barrel taken"},
-    // last step by the real entity once it exists
-    {22, "counter_gas", 19, band::air, ONE_SHORT(kills_with_gas, 5), ONE_MORE(kills_with_gas),
-     "a gas cloud on a saucer"},
+    {22, "counter_gas", 19, band::air,
+     [](Climb& c) { c.p().kills_with_gas = 4, c.mine_set_off_by<erosive_gase>(); }},
     {23, "meter_underground", 9, band::underground,
      [](Climb& c) { c.settle(band::underground); c.tracker<meter_underground>().underground_distance = 1499; }},
     // last step by the real entity once it exists
@@ -167,9 +190,8 @@ const Rung kLadder[] = {
      ONE_MORE(pickups_safe), "a safe taken"},
     {33, "meter_nemo", 13, band::water,
      [](Climb& c) { c.settle(band::water); c.tracker<meter_nemo>().water_distance = 1499; }},
-    // last step by the real entity once it exists
-    {34, "counter_sensitivity", 12, band::air, ONE_SHORT(kills_indirectly, 15), ONE_MORE(kills_indirectly),
-     "a mine set off by debris"},
+    {34, "counter_sensitivity", 12, band::air,
+     [](Climb& c) { c.p().kills_indirectly = 14, c.mine_set_off_by<saucer_scrap>(); }},
     // last step by the real entity once it exists
     {35, "collector_robot", 23, band::air,
      [](Climb& c) {
@@ -202,8 +224,7 @@ const Rung kLadder[] = {
     {40, "counter_lotsofbolts", 22, band::air, ONE_SHORT(pickups_nuts, 172),
      [](Climb& c) { c.p().pickups_nuts += 1; c.run_object_completes<counter_lotsofbolts>(40); },
      "a scrap piece taken"},
-    // last step by the real entity once it exists
-    {41, "counter_pigeon", 0, band::air, ONE_SHORT(kills_ufos, 30), ONE_MORE(kills_ufos), "a saucer drilled through"},
+    {41, "counter_pigeon", 0, band::air, [](Climb& c) { c.p().kills_ufos = 29, c.saucer_shot_down(); }},
     // last step by the real entity once it exists
     {42, "collector_reverb", 34, band::air, [](Climb& c) { c.p().pickups_spring = 2; }, ONE_MORE(pickups_spring),
      "a spring taken"},
@@ -215,9 +236,8 @@ const Rung kLadder[] = {
     // last step by the real entity once it exists
     {45, "counter_torpedoes", 20, band::air, ONE_SHORT(kills_with_torpedoes, 10), ONE_MORE(kills_with_torpedoes),
      "a torpedo on a shark"},
-    // last step by the real entity once it exists
-    {46, "counter_soilwar", 7, band::air, ONE_SHORT(session_underground_weapons, 150),
-     ONE_MORE(session_underground_weapons), "an underground weapon fired"},
+    {46, "counter_soilwar", 7, band::underground,
+     [](Climb& c) { c.ground_mines_fired(), c.p().session_underground_weapons = 149; }},
     // last step by the real entity once it exists
     {47, "collector_battery", 24, band::air, [](Climb& c) { c.p().pickups_battery = 3; }, ONE_MORE(pickups_safe),
      "a safe taken"},
@@ -258,6 +278,9 @@ void climb(Launch& l, const Rung& rung) {
 
   ASSERT_GE(testing::take_off(l), 0);
   ASSERT_EQ(the_tracker(l.w()), rung.tracker);
+  // The finger keeps to its band and dodges nothing: the spawners send no
+  // enemies but those a row makes itself.
+  testing::hold_enemy_phases(l.w());
   s.score = 10 * n;  // the run's scrap
 
   Climb c{l};

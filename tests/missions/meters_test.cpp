@@ -177,8 +177,9 @@ TEST(Meters, TheSurveillanceDroneWaitsForTheMachineAboveFourHundredFifty) {
   ASSERT_GE(f, 0) << "no drone";
   EXPECT_LT(y, 450);
   gadget_drone& drone = *r.w().first<gadget_drone>();
-  EXPECT_EQ(drone.x, r.p().x - 25);
-  EXPECT_EQ(drone.y, y - 15);
+  // Where it was made: it has made one move since.
+  EXPECT_EQ(drone.x - drone.hspeed, r.p().x - 25);
+  EXPECT_EQ(drone.y - drone.vspeed, y - 15);
   EXPECT_EQ(r.w().count<gadget_drone>(), 1);
   EXPECT_EQ(m.launch_drone, launch_drone_state::launched);
   EXPECT_EQ(r.s().mission, 20);

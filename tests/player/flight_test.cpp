@@ -11,6 +11,7 @@
 #include "player/effects.hpp"
 #include "hazards/hazard_scenes.hpp"
 #include "run_scenes.hpp"
+#include "hazards/enemy_scenes.hpp"
 
 namespace game {
 namespace {
@@ -165,6 +166,7 @@ TEST(Flight, CameraRestsOnEachStop) {
   InRun r;
   ASSERT_TRUE(r.start());
   testing::clear_barriers(r.l.w());  // free passage between the media
+  testing::keep_the_air_clear(r.l.w());  // and none of the air's beams or mines on the way
   rt::World& w = r.l.w();
   // One finger keeps the machine around a depth: hold below it, let go above.
   auto hover = [&](double target, int frames) {

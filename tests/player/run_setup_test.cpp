@@ -83,9 +83,9 @@ TEST(RunSetup, EngineSoundAndTimersStartWithTheMachine) {
   ASSERT_EQ(testing::take_off(r.l) >= 0, true);
   EXPECT_TRUE(r.l.h->audio().playing(snd::sound_flying_diving));
   player& p = r.p();
-  EXPECT_EQ(p.timers.get(player::timer::exhaust), 0) << "the first exhaust is due in the next frame";
+  EXPECT_EQ(p.timers.get(player::timer::exhaust_or_drop), 0) << "the first exhaust is due in the next frame";
   EXPECT_EQ(p.timers.get(player::timer::gas_silence), 1);
-  EXPECT_EQ(p.timers.get(player::timer::heartbeat), 9);
+  EXPECT_EQ(p.timers.get(player::timer::forward_fire), 9);
   EXPECT_TRUE(p.pausable);
 }
 
