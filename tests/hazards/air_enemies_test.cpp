@@ -341,7 +341,9 @@ TEST(GasAndMines, TheMachineSetsMinesOffWhenHitOrGracedButNotFromThePlate) {
     r.run(3);
     EXPECT_EQ(p.dying, c.dying) << "no hit";
     EXPECT_EQ(p.kills_mines, c.goes_off ? 1 : 0);
-    if (!c.goes_off) EXPECT_EQ(m.dying, enemy_dying_state::alive);
+    if (!c.goes_off) {
+      EXPECT_EQ(m.dying, enemy_dying_state::alive);
+    }
   }
 }
 

@@ -1,6 +1,6 @@
 // A whole seeded run with every weapon at its third level, flown by a finger
 // that does what the arrow signs say and dodges nothing, until a hazard ends
-// it: the enemies of every medium raise their flags, all six weapons fire,
+// it (three battery charges see it through the air into every medium): the enemies of every medium raise their flags, all six weapons fire,
 // the air's enemies die by them and by the machine, and the run ends as runs
 // end, with its score banked.
 // SCRAPDIVE_SHOTS=DIR keeps pictures of its first kills and of every medium.
@@ -24,7 +24,7 @@ TEST(ArmedRun, EverySixWeaponsAtLevelThreeUntilTheRunEnds) {
   rt::headless::HarnessConfig cfg = testing::menu_config();
   cfg.seed = 23;
   testing::InRun r(testing::kNoTutorial,
-                   "[gadgets]\nrostgas = 3\nfiskenet = 3\nminor = 3\nkulspruta = 3\ntorpeder = 3\nmullvad = 3\n", cfg);
+                   "[gadgets]\nrostgas = 3\nfiskenet = 3\nminor = 3\nkulspruta = 3\ntorpeder = 3\nmullvad = 3\nbatteri = 3\n", cfg);
   r.l.file("scores.ini", "[scrap]\nscrap_saved = 0\n");
   ASSERT_TRUE(r.start());
   rt::World& w = r.l.w();
