@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "hazards/enemy_scenes.hpp"
+#include "hazards/enemy_spawners.hpp"
+#include "hazards/pickup_balloon.hpp"
 #include "missions/mission_completed.hpp"
 #include "missions/mission_scenes.hpp"
 
@@ -247,6 +249,46 @@ TEST(Controllers, BalloonsCompleteAtTwentyAndTheCountStays) {
   EXPECT_TRUE(r.w().exists<controller_balloons>());
   r.l.h->run(1);
   EXPECT_FALSE(r.w().exists<controller_balloons>());
+}
+
+// A balloon released just ahead of the machine once it holds its height at
+// the top of the air; the frames until the machine has taken it and it has
+// paid, or -1.
+int balloon_taken(MissionRun& r, Finger& finger) {
+  for (int i = 0; i < 200 && std::abs(r.p().vspeed) >= 1; ++i) finger.fly(band::air);
+  player& m = r.p();
+  rt::Serial id = r.w().create<pickup_balloon>(m.x + 160, m.y).serial();
+  return testing::frames_until(r.l, [&] {
+    bool there = false;
+    r.w().each<pickup_balloon>([&](pickup_balloon& b) { there = there || b.serial() == id; });
+    return !there;
+  }, 30);
+}
+
+TEST(Controllers, TheTwentiethBalloonCompletesAndOneTakenAfterItDoesNotCount) {
+  MissionRun r(38);
+  ASSERT_TRUE(r.start());
+  testing::clear_barriers(r.w());
+  // The spawner's own balloons are held back: the test's two are the only ones.
+  r.w().each<enemy_air_spawner>([](enemy_air_spawner& sp) { sp.timers.stop(enemy_air_spawner::timer::balloon); });
+  r.w().destroy_all<pickup_balloon>();
+  Finger finger{r.l};
+  ASSERT_TRUE(finger.settle(band::air));
+  controller_balloons& c = *r.w().first<controller_balloons>();
+  c.balloons_picked = 19;
+  ASSERT_GE(balloon_taken(r, finger), 0);
+  EXPECT_EQ(c.balloons_picked, 20);
+  ASSERT_GE(testing::frames_until(r.l, [&] { return r.s().mission != 38; }, 2), 0) << "completed at 20";
+  EXPECT_EQ(r.s().mission, 39);
+  EXPECT_EQ(r.saved_mission(), 39);
+
+  ASSERT_GE(balloon_taken(r, finger), 0);
+  ASSERT_TRUE(r.w().exists<controller_balloons>()) << "taken before the controller goes";
+  EXPECT_EQ(c.balloons_picked, 20) << "the balloon after the twentieth counts for nothing";
+  r.l.h->run(1);
+  EXPECT_NE(testing::goal_text(r.l, "20"), nullptr);
+  EXPECT_EQ(r.s().mission, 39);
+  EXPECT_EQ(r.saved_mission(), 39);
 }
 
 TEST(Controllers, TheirGoalsHideWhilePausedAndFromThePlate) {

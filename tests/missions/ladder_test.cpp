@@ -11,6 +11,10 @@
 #include "player/drops.hpp"
 #include "player/shots.hpp"
 #include "hazards/enemy_scenes.hpp"
+#include "hazards/obsticle_spawner.hpp"
+#include "hazards/pickup.hpp"
+#include "hazards/pickup_balloon.hpp"
+#include "hazards/pickup_scrap.hpp"
 
 namespace game {
 namespace {
@@ -34,6 +38,59 @@ struct Climb {
     testing::clear_barriers(l.w());
     finger.settle(b);
   }
+  // Takes away the collectibles the spawners sent that lie where a row makes
+  // its own thing: made on one of them, a mine or a scrap piece would vanish.
+  void clear_spot(double x, double y) {
+    l.w().each_instance([&](rt::Instance& i) {
+      const std::string t = i.type_name();
+      bool collectible = t == "pickup" || t == "pickup_scrap" || t == "pickup_balloon";
+      if (collectible && std::abs(i.x - x) < kSpot && std::abs(i.y - y) < kSpot) i.destroy();
+    });
+  }
+  static constexpr double kSpot = 150;
+  // Flies in the band until the machine holds its height: levelled off at
+  // the top of the air, at the turn of its bob in the water, on the floor
+  // underground.
+  void hold_steady(band b) {
+    for (int i = 0; i < 400; ++i) {
+      if (Finger::in(b, p().y) && std::abs(p().vspeed) < 1) return;
+      finger.fly(b);
+    }
+    ADD_FAILURE() << "the machine did not hold its height";
+  }
+  // A collectible of type T just ahead of the machine holding its height in
+  // the band, drifting in with the ground: the machine flies into it and
+  // takes it.
+  template <class T>
+  T& ahead_of_machine(band b = band::air) {
+    hold_steady(b);
+    player& m = p();
+    clear_spot(m.x + kInReach, m.y);
+    return l.w().create<T>(m.x + kInReach, m.y);
+  }
+  // A pickup ahead of the machine that chooses kind k two frames on: the
+  // scheduler's pity counters make k the one item kind due (or, for a
+  // mission item, its offer overdue), so the kind choice falls on it.
+  void pickup_of_kind(int k, band b = band::air) {
+    hold_steady(b);
+    obsticle_spawner& o = *l.w().first<obsticle_spawner>();
+    double* items[pickup::kItemKinds] = {&o.since_pickup0, &o.since_pickup1, &o.since_pickup2,
+                                         &o.since_pickup3, &o.since_pickup4, &o.since_pickup5};
+    for (int i = 0; i < pickup::kItemKinds; ++i) *items[i] = i == k ? pickup::kForcedAfter : 0;
+    if (k == pickup::jig_rod) o.since_pickup_rod = kOverdue;
+    if (k == pickup::right_boot) o.since_pickup_boot_right = kOverdue;
+    rt::Serial id = ahead_of_machine<pickup>(b).serial();
+    int chosen = -1;
+    for (int i = 0; i <= pickup::kWindow && chosen < 0; ++i) {
+      finger.fly(b);
+      l.w().each<pickup>([&](pickup& q) {
+        if (q.serial() == id && q.skapad != 0) chosen = static_cast<int>(q.random_pickup);
+      });
+    }
+    EXPECT_EQ(chosen, k) << "the kind chosen";
+  }
+  static constexpr double kInReach = 160;  // just beyond the nose: a few frames of drift
+  static constexpr double kOverdue = 10;   // past the failed draws that force a mission item
   // Stands in for the completion that a run object (a mine's, a jellyfish's
   // or an enemy shot's death, a pickup's or a scrap piece's take) runs in
   // its own event, with its action on the tracker.
@@ -56,6 +113,7 @@ struct Climb {
   // saucer's debris or a gas cloud.
   template <class Cause>
   void mine_set_off_by() {
+    clear_spot(kAhead, kHigh);
     l.w().create<mine>(kAhead, kHigh);
     l.w().create<Cause>(kAhead, kHigh);
   }
@@ -92,37 +150,22 @@ const Rung kLadder[] = {
     // last step by the real entity once it exists
     {1, "counter_ufohunt", 0, band::air,
      [](Climb& c) { c.p().kills_ufos = 2, c.saucer_on_machine(); }},
-    // last step by the real entity once it exists
-    {2, "collector_stockpile", 1, band::air, [](Climb&) {},
-     [](Climb& c) { c.p().pickups_gas += 1; c.run_object_completes<collector_stockpile>(2); }, "a gas can taken"},
+    {2, "collector_stockpile", 1, band::air, [](Climb& c) { c.pickup_of_kind(pickup::gas_can); }},
     // last step by the real entity once it exists
     {3, "counter_sharkattack", 2, band::air, [](Climb&) {}, ONE_MORE(kills_sharks), "a shark drilled through"},
     {4, "meter_tunneling", 9, band::underground,
      [](Climb& c) { c.settle(band::underground); c.tracker<meter_tunneling>().underground_distance = 499; }},
-    // last step by the real entity once it exists
-    {5, "collector_engine", 8, band::air, [](Climb&) {},
-     [](Climb& c) { c.p().pickups_engine += 1; c.run_object_completes<collector_engine>(5); }, "an engine taken"},
+    {5, "collector_engine", 8, band::air, [](Climb& c) { c.pickup_of_kind(pickup::engine); }},
     // last step by the real entity once it exists
     {6, "counter_drill", 15, band::air, ONE_SHORT(kills_drills, 5), ONE_MORE(kills_drills), "an enemy drill touched"},
-    // last step by the real entity once it exists
-    {7, "controller_jigrod", 5, band::air, [](Climb&) {},
-     [](Climb& c) {
-       if (!complete_mission(c.l.w(), 7)) return;
-       controller_jigrod& j = c.tracker<controller_jigrod>();
-       j.jigrod_picked = item_picked_state::taken;
-       j.timers.set(controller_jigrod::timer::removal, 30);
-     },
-     "the fishing rod taken"},
+    {7, "controller_jigrod", 5, band::water,
+     [](Climb& c) { c.settle(band::water); c.pickup_of_kind(pickup::jig_rod, band::water); }},
     {8, "counter_detonate", 12, band::air,
      [](Climb& c) { c.p().kills_mines = 4, c.mine_set_off_by<saucer_scrap>(); }},
-    // last step by the real entity once it exists
-    {9, "collector_secret", 17, band::air, [](Climb&) {},
-     [](Climb& c) { c.p().pickups_safe += 1; c.run_object_completes<collector_secret>(9); }, "a safe taken"},
+    {9, "collector_secret", 17, band::air, [](Climb& c) { c.pickup_of_kind(pickup::safe); }},
     {10, "timer", 4, band::air, [](Climb& c) { c.tracker<timer>().time = 1; }},
-    // last step by the real entity once it exists
-    {11, "counter_maintenance", 3, band::air, ONE_SHORT(pickups_nuts, 50),
-     [](Climb& c) { c.p().pickups_nuts += 1; c.run_object_completes<counter_maintenance>(11); },
-     "a scrap piece taken"},
+    {11, "counter_maintenance", 3, band::air,
+     [](Climb& c) { c.p().pickups_nuts = 49, c.ahead_of_machine<pickup_scrap>(); }},
     {12, "meter_submarine", 13, band::water,
      [](Climb& c) { c.settle(band::water); c.tracker<meter_submarine>().water_distance = 749; }},
     {13, "transforming_controller", 18, band::water,
@@ -133,17 +176,17 @@ const Rung kLadder[] = {
      "a jellyfish met by a machine with a battery charge"},
     {15, "meter_propeller", 16, band::air,
      [](Climb& c) { c.settle(band::air); c.tracker<meter_propeller>().air_distance = 1499; }},
-    // last step by the real entity once it exists
-    {16, "collector_festivity", 6, band::air, [](Climb& c) { c.p().pickups_battery = 1, c.p().pickups_barrel = 1; },
-     ONE_MORE(pickups_spring), "a spring taken"},
+    {16, "collector_festivity", 6, band::air,
+     [](Climb& c) { c.p().pickups_battery = 1, c.p().pickups_barrel = 1, c.pickup_of_kind(pickup::spring); }},
     // last step by the real entity once it exists
     {17, "counter_mole", 7, band::air, ONE_SHORT(kills_bullets, 10),
      [](Climb& c) { c.p().kills_bullets += 1; c.run_object_completes<counter_mole>(17); },
      "an enemy bullet met by a weapon"},
-    // last step by the real entity once it exists
     {18, "collector_drone", 10, band::air,
-     [](Climb& c) { c.p().pickups_gas = 1, c.p().pickups_barrel = 1, c.p().pickups_safe = 1; },
-     ONE_MORE(pickups_engine), "an engine taken"},
+     [](Climb& c) {
+       c.p().pickups_gas = 1, c.p().pickups_barrel = 1, c.p().pickups_safe = 1;
+       c.pickup_of_kind(pickup::engine);
+     }},
     {19, "meter_surveillance", 11, band::air,
      [](Climb& c) { c.settle(band::water); c.tracker<meter_surveillance>().air_distance = 2500; }},
     {20, "collector_showdown", 6, band::air,
@@ -153,9 +196,8 @@ const Rung kLadder[] = {
        p.kills_ufos = 4;
        c.saucer_on_machine();
      }},
-    // last step by the real entity once it exists
-    {21, "collector_apples", 27, band::air, [](Climb& c) { c.p().pickups_barrel = 1; }, ONE_MORE(pickups_barrel),
-     "a barrel taken"},
+    {21, "collector_apples", 27, band::air,
+     [](Climb& c) { c.p().pickups_barrel = 1, c.pickup_of_kind(pickup::barrel); }},
     {22, "counter_gas", 19, band::air,
      [](Climb& c) { c.p().kills_with_gas = 4, c.mine_set_off_by<erosive_gase>(); }},
     {23, "meter_underground", 9, band::underground,
@@ -164,70 +206,62 @@ const Rung kLadder[] = {
     {24, "counter_dolphin", 2, band::air, ONE_SHORT(kills_sharks, 20), ONE_MORE(kills_sharks),
      "a shark drilled through"},
     {25, "controller_ascend", 4, band::air, [](Climb& c) { c.settle(band::water); c.p().times_in_air = 3; }},
-    // last step by the real entity once it exists
     {26, "collector_dog", 35, band::air,
-     [](Climb& c) { c.p().pickups_spring = 2, c.p().pickups_gas = 1; }, ONE_MORE(pickups_barrel),
-     "a barrel taken"},
+     [](Climb& c) { c.p().pickups_spring = 2, c.p().pickups_gas = 1, c.pickup_of_kind(pickup::barrel); }},
     {27, "meter_fuel", 30, band::air, [](Climb& c) { c.tracker<meter_fuel>().distance = 3499; }},
-    // last step by the real entity once it exists
-    {28, "controller_boots", 33, band::air, [](Climb& c) { c.tracker<controller_boots>().boot_left_picked = item_picked_state::taken; },
-     [](Climb& c) { c.tracker<controller_boots>().boot_right_picked = item_picked_state::taken; },
-     "the right boot taken"},
+    {28, "controller_boots", 33, band::underground,
+     [](Climb& c) {
+       c.settle(band::underground);
+       c.tracker<controller_boots>().boot_left_picked = item_picked_state::taken;
+       c.pickup_of_kind(pickup::right_boot, band::underground);
+     }},
     // last step by the real entity once it exists
     {29, "counter_nets", 28, band::air, ONE_SHORT(kills_with_nets, 5), ONE_MORE(kills_with_nets),
      "a net on a shark"},
-    // last step by the real entity once it exists
-    {30, "collector_gasstorage", 26, band::air, [](Climb& c) { c.p().pickups_gas = 1; }, ONE_MORE(pickups_gas),
-     "a gas can taken"},
+    {30, "collector_gasstorage", 26, band::air,
+     [](Climb& c) { c.p().pickups_gas = 1, c.pickup_of_kind(pickup::gas_can); }},
     {31, "controller_descend", 31, band::underground, [](Climb& c) { c.settle(band::water); c.p().times_in_ground = 2; }},
-    // last step by the real entity once it exists
     {32, "collector_digger", 25, band::air,
      [](Climb& c) {
        player& p = c.p();
        p.pickups_spring = p.pickups_battery = p.pickups_gas = p.pickups_engine = 1;
        p.pickups_safe = 1;
-     },
-     ONE_MORE(pickups_safe), "a safe taken"},
+       c.pickup_of_kind(pickup::safe);
+     }},
     {33, "meter_nemo", 13, band::water,
      [](Climb& c) { c.settle(band::water); c.tracker<meter_nemo>().water_distance = 1499; }},
     {34, "counter_sensitivity", 12, band::air,
      [](Climb& c) { c.p().kills_indirectly = 14, c.mine_set_off_by<saucer_scrap>(); }},
-    // last step by the real entity once it exists
     {35, "collector_robot", 23, band::air,
      [](Climb& c) {
        player& p = c.p();
        p.pickups_spring = p.pickups_safe = p.pickups_engine = 1;
        p.pickups_barrel = 2;
-     },
-     ONE_MORE(pickups_engine), "an engine taken"},
+       c.pickup_of_kind(pickup::engine);
+     }},
     // last step by the real entity once it exists
     {36, "counter_mines", 29, band::air, ONE_SHORT(kills_with_mines, 5), ONE_MORE(kills_with_mines),
      "a ground mine on an enemy drill"},
-    // last step by the real entity once it exists
     {37, "collector_supply", 1, band::air,
      [](Climb& c) {
        player& p = c.p();
        p.pickups_spring = p.pickups_battery = p.pickups_gas = p.pickups_barrel = p.pickups_engine = 2;
        p.pickups_safe = 1;
-     },
-     ONE_MORE(pickups_safe), "a safe taken"},
-    // last step by the real entity once it exists
-    {38, "controller_balloons", 32, band::air, [](Climb& c) { c.tracker<controller_balloons>().balloons_picked = 19; },
-     [](Climb& c) { c.tracker<controller_balloons>().balloons_picked += 1; }, "the twentieth balloon taken"},
+       c.pickup_of_kind(pickup::safe);
+     }},
+    {38, "controller_balloons", 32, band::air,
+     [](Climb& c) { c.tracker<controller_balloons>().balloons_picked = 19, c.ahead_of_machine<pickup_balloon>(); }},
     {39, "controller_vertical", 18, band::underground,
      [](Climb& c) {
        c.settle(band::water);
        player& p = c.p();
        p.times_in_air = 3, p.times_in_water = 2, p.times_in_ground = 1;
      }},
-    // last step by the real entity once it exists
-    {40, "counter_lotsofbolts", 22, band::air, ONE_SHORT(pickups_nuts, 172),
-     [](Climb& c) { c.p().pickups_nuts += 1; c.run_object_completes<counter_lotsofbolts>(40); },
-     "a scrap piece taken"},
+    {40, "counter_lotsofbolts", 22, band::air,
+     [](Climb& c) { c.p().pickups_nuts = 171, c.ahead_of_machine<pickup_scrap>(); }},
     {41, "counter_pigeon", 0, band::air, [](Climb& c) { c.p().kills_ufos = 29, c.saucer_shot_down(); }},
-    // last step by the real entity once it exists
-    {42, "collector_reverb", 34, band::air, [](Climb& c) { c.p().pickups_spring = 2; }, ONE_MORE(pickups_spring),
-     "a spring taken"},
+    {42, "collector_reverb", 34, band::air,
+     [](Climb& c) { c.p().pickups_spring = 2, c.pickup_of_kind(pickup::spring); }},
     // last step by the real entity once it exists
     {43, "counter_attackdrills", 21, band::air, ONE_SHORT(kills_with_drills, 20), ONE_MORE(kills_with_drills),
      "a gadget drill on an enemy drill"},
@@ -238,14 +272,12 @@ const Rung kLadder[] = {
      "a torpedo on a shark"},
     {46, "counter_soilwar", 7, band::underground,
      [](Climb& c) { c.ground_mines_fired(), c.p().session_underground_weapons = 149; }},
-    // last step by the real entity once it exists
-    {47, "collector_battery", 24, band::air, [](Climb& c) { c.p().pickups_battery = 3; }, ONE_MORE(pickups_safe),
-     "a safe taken"},
+    {47, "collector_battery", 24, band::air,
+     [](Climb& c) { c.p().pickups_battery = 3, c.pickup_of_kind(pickup::safe); }},
     // last step by the real entity once it exists
     {48, "counter_worm", 15, band::air, ONE_SHORT(kills_drills, 30), ONE_MORE(kills_drills), "an enemy drill touched"},
-    // last step by the real entity once it exists
-    {49, "collector_newengine", 8, band::air, [](Climb& c) { c.p().pickups_engine = 3; }, ONE_MORE(pickups_engine),
-     "an engine taken"},
+    {49, "collector_newengine", 8, band::air,
+     [](Climb& c) { c.p().pickups_engine = 3, c.pickup_of_kind(pickup::engine); }},
 };
 // clang-format on
 
