@@ -13,13 +13,15 @@ namespace game::testing {
 
 // A test fixture: every frame, after the steps of everything made before it,
 // it takes away the air's saucers, mines, glows and beams, before anything
-// can touch them. They go without a trace, as past their left bound.
+// can touch them, and the ground's tunnelling shots. They go without a
+// trace, as past their left bound.
 class air_clearer final : public object<air_clearer> {
  public:
   static void declare(rt::TypeDecl<air_clearer>& d) { d.name("air_clearer").z(depth::invisible); }
   void on_step() override {
     rt::World& w = world();
     w.destroy_all<saucer>(), w.destroy_all<mine>(), w.destroy_all<saucer_charge>(), w.destroy_all<laser>();
+    w.destroy_all<enemy_bullet>();
   }
 };
 
@@ -41,6 +43,7 @@ inline void hold_enemy_phases(rt::World& w) {
   w.each<enemy_water_spawner>(hold);
   w.each<enemy_drill_spawner>(hold);
   w.destroy_all<saucer>(), w.destroy_all<mine>(), w.destroy_all<saucer_charge>(), w.destroy_all<laser>();
+  w.destroy_all<enemy_drill>(), w.destroy_all<enemy_bullet>();
 }
 
 }  // namespace game::testing
