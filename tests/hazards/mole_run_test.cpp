@@ -5,11 +5,15 @@
 // shots, the weapons kill drills and shots, the shots that reach the
 // machine still count, and the tenth shot killed completes the mission with
 // its panel. No drill, hole or shot outlives its left bound.
+// SCRAPDIVE_SHOTS=DIR keeps pictures of its first shots killed and of the
+// panel.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <set>
+#include <string>
 
 #include "hazards/arrow_signs.hpp"
 #include "hazards/enemy_scenes.hpp"
@@ -34,6 +38,11 @@ TEST(MoleRun, TheTenthShotKilledInASeededRunCompletesTheMission) {
   const double hover[] = {380, 880, 1380};
   int target = 0, frames = 0, completed = -1, drills_seen = 0, shots_seen = 0, outlived = 0;
   std::set<rt::Serial> seen;
+  const char* dir = std::getenv("SCRAPDIVE_SHOTS");
+  auto shot = [&](const std::string& name) {
+    if (dir) EXPECT_TRUE(r.l.h->screenshot(std::string(dir) + "/mole_" + name + ".png"));
+  };
+  double shots_killed = 0;
   auto past = [&](rt::Instance& i, double bound) {
     // Gone in its step once left of its bound: at most one frame's move past it.
     if (i.x < bound - std::abs(i.hspeed) - 1e-9) ++outlived;
@@ -56,6 +65,8 @@ TEST(MoleRun, TheTenthShotKilledInASeededRunCompletesTheMission) {
       r.l.h->release();
     }
     r.l.h->run(1);
+    if (p.kills_bullets > shots_killed && p.kills_bullets <= 3) shot("kill_" + std::to_string(frames));
+    shots_killed = p.kills_bullets;
     w.each<enemy_drill>([&](enemy_drill& d) {
       drills_seen += seen.insert(d.serial()).second;
       past(d, enemy_drill::left_bound);
@@ -70,6 +81,7 @@ TEST(MoleRun, TheTenthShotKilledInASeededRunCompletesTheMission) {
   // Hands off: the panel comes 30 frames after the completion.
   r.l.h->release();
   r.l.h->run(32);
+  shot("panel");
   std::printf("  %d frames (completed at %d): %d drills, %d shots; killed %g drills and %g shots, %g with mole "
               "drills, %g with ground mines; battery charges left %g, dying %g, score %g\n",
               frames, completed, drills_seen, shots_seen, p.kills_drills, p.kills_bullets, p.kills_with_drills,
