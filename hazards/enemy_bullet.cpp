@@ -106,14 +106,9 @@ void enemy_bullet::touch_machine(player&) { timers.set(timer::death, 1); }
 void enemy_bullet::death_effects() {
   rt::World& w = world();
   rt::Random& r = w.rng();
-  for (int i = 0; i < 5; ++i) {
-    double px = within(r, x, 20), py = within(r, y, 20);
-    w.create<electrics>(px, py, rt::Motion{4 + r.random(20), r.random(360)});
-  }
-  for (int i = 0; i < 5; ++i) {
-    double px = within(r, x, 20), py = within(r, y, 20);
-    w.create<sparks>(px, py, rt::Motion{4 + r.random(20), r.random(360)});
-  }
+  scatter<electrics>(w, 5, x, y, 20, 20, 4, 20);
+  scatter<sparks>(w, 5, x, y, 20, 20, 4, 20);
+  // Its debris comes off the body, left of its tail.
   for (int i = 0; i < 10; ++i) {
     double px = r.random_range(x - 60, x), py = within(r, y, 25);
     w.create<enemy_drill_scrap>(px, py, rt::Motion{2 + r.random(10), r.random(360)});

@@ -145,15 +145,8 @@ void enemy_drill::touch_machine(player& p) {
 
 void enemy_drill::death_effects() {
   rt::World& w = world();
-  rt::Random& r = w.rng();
-  for (int i = 0; i < 7; ++i) {
-    double px = within(r, x, 20), py = within(r, y, 20);
-    w.create<sparks>(px, py, rt::Motion{4 + r.random(20), r.random(360)});
-  }
-  for (int i = 0; i < 10; ++i) {
-    double px = within(r, x, 50), py = within(r, y, 50);
-    w.create<enemy_drill_scrap>(px, py, rt::Motion{2 + r.random(10), r.random(360)});
-  }
+  scatter<sparks>(w, 7, x, y, 20, 20, 4, 20);
+  scatter<enemy_drill_scrap>(w, 10, x, y, 50, 50, 2, 10);
   w.create<enemy_drill_black_hole>(x, y);
 }
 

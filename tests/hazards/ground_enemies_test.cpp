@@ -354,7 +354,9 @@ TEST(EnemyBullet, TakesShapeInPlaceThenAimsOnceAtTheMachinesDepthWithThePaceAndT
       r.step();
       EXPECT_EQ(b.hspeed, hs);
       EXPECT_EQ(b.image_angle, tilt);
-      if (b.y > enemy_bullet::kHighest) EXPECT_EQ(b.vspeed, vs);
+      if (b.y > enemy_bullet::kHighest) {
+        EXPECT_EQ(b.vspeed, vs);
+      }
       EXPECT_EQ(shot_holes(), holes + (k + 1) / 2);
       EXPECT_EQ(w.count<enemy_drill_rock>(), rocks + k);
     }

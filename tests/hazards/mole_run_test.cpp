@@ -15,15 +15,13 @@
 #include <set>
 #include <string>
 
-#include "hazards/arrow_signs.hpp"
+#include "hazards/arrow_finger.hpp"
 #include "hazards/enemy_scenes.hpp"
 #include "missions/mission_completed.hpp"
 #include "missions/mission_scenes.hpp"
 
 namespace game {
 namespace {
-
-int band(double y) { return y < 640 ? 0 : y < 1124 ? 1 : 2; }
 
 TEST(MoleRun, TheTenthShotKilledInASeededRunCompletesTheMission) {
   rt::headless::HarnessConfig cfg = testing::menu_config();
@@ -35,12 +33,14 @@ TEST(MoleRun, TheTenthShotKilledInASeededRunCompletesTheMission) {
   player& p = r.p();
   ASSERT_EQ(s.mission_current, 17);
   testing::keep_the_air_clear(w, true);
-  const double hover[] = {380, 880, 1380};
-  int target = 0, frames = 0, completed = -1, drills_seen = 0, shots_seen = 0, outlived = 0;
+  testing::arrow_finger finger{r.l};
+  int frames = 0, completed = -1, drills_seen = 0, shots_seen = 0, outlived = 0;
   std::set<rt::Serial> seen;
   const char* dir = std::getenv("SCRAPDIVE_SHOTS");
   auto shot = [&](const std::string& name) {
-    if (dir) EXPECT_TRUE(r.l.h->screenshot(std::string(dir) + "/mole_" + name + ".png"));
+    if (dir) {
+      EXPECT_TRUE(r.l.h->screenshot(std::string(dir) + "/mole_" + name + ".png"));
+    }
   };
   double shots_killed = 0;
   auto past = [&](rt::Instance& i, double bound) {
@@ -52,18 +52,7 @@ TEST(MoleRun, TheTenthShotKilledInASeededRunCompletesTheMission) {
       completed = frames;
       break;
     }
-    double near = p.x + 250;
-    w.each<arrow_down>([&](arrow_down& a) {
-      if (a.x < near && band(a.y) == target && target < 2) ++target;
-    });
-    w.each<arrow_up>([&](arrow_up& a) {
-      if (a.x < near && band(a.y) == target && target > 0) --target;
-    });
-    if (p.y + 8 * p.vspeed > hover[target]) {
-      r.l.h->press(640, 420);
-    } else {
-      r.l.h->release();
-    }
+    finger.steer();
     r.l.h->run(1);
     if (p.kills_bullets > shots_killed && p.kills_bullets <= 3) shot("kill_" + std::to_string(frames));
     shots_killed = p.kills_bullets;
