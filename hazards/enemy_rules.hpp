@@ -87,6 +87,16 @@ void pay_out(rt::World& w, const kind_rule& k, double x, double y);
 
 // A uniform draw in [c - r, c + r): a point within r of c on one axis.
 inline double within(rt::Random& rng, double c, double r) { return c - r + rng.random(2 * r); }
+// Throws n things of type T from points within rx and ry of (x, y), each
+// at `slowest` plus a random speed below `spread`, in any direction.
+template <class T>
+void scatter(rt::World& w, int n, double x, double y, double rx, double ry, double slowest, double spread) {
+  rt::Random& r = w.rng();
+  for (int i = 0; i < n; ++i) {
+    double px = within(r, x, rx), py = within(r, y, ry);
+    w.create<T>(px, py, rt::Motion{slowest + r.random(spread), r.random(360)});
+  }
+}
 // The motion of an entity made moving at a horizontal speed.
 inline rt::Motion horizontal_motion(double hspeed) { return rt::Motion{hspeed, 0}; }
 

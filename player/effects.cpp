@@ -244,22 +244,16 @@ void dirt_hole_base<Self>::on_step() {
 template class dirt_hole_base<dirt_hole>;
 template class dirt_hole_base<dirt_hole_small>;
 
-void dirt_rock::on_create() {
-  rt::World& w = world();
+void dress_rock_chip(rt::Instance& chip) {
+  rt::World& w = chip.world();
   rt::Random& r = looks_rng(w);
-  gravity = 1;
-  sprite = sprite_named(w, "dirt_rock_sprite");
-  image_index = static_cast<double>(r.irandom(3));
-  image_speed = 0;
-  image_xscale = r.random_range(1, 1.5);
-  image_yscale = r.random_range(1, 1.5);
-  image_angle = r.random(360);
-  timers.set(timer::life_end, 30);
-  join_pause(*this, *this);
-}
-
-void dirt_rock::on_timer(int k) {
-  if (static_cast<timer>(k) == timer::life_end) destroy();
+  chip.gravity = 1;
+  chip.sprite = sprite_named(w, "dirt_rock_sprite");
+  chip.image_index = static_cast<double>(r.irandom(3));
+  chip.image_speed = 0;
+  chip.image_xscale = r.random_range(1, 1.5);
+  chip.image_yscale = r.random_range(1, 1.5);
+  chip.image_angle = r.random(360);
 }
 
 }  // namespace game

@@ -178,14 +178,32 @@ class dirt_hole_small final : public dirt_hole_base<dirt_hole_small> {
   static constexpr double size_hi = 1.25;
 };
 
-class dirt_rock final : public object<dirt_rock> {
+// A chip of rock thrown out of the ground: one of the four rock pictures,
+// turned and sized at random, flying on its throw under gravity for 30
+// frames. The machine's drill throws them, and so do the enemies that bore
+// through the ground.
+void dress_rock_chip(rt::Instance& chip);
+
+template <class Self>
+class rock_chip : public object<Self> {
  public:
-  static void declare(rt::TypeDecl<dirt_rock>& d) { d.name("dirt_rock").z(depth::dirt_rock); }
   enum class timer {
     life_end = 1,  // the chip is gone
   };
-  void on_create() override;
-  void on_timer(int k) override;
+  static constexpr double kLife = 30;
+  void on_create() override {
+    dress_rock_chip(*this);
+    this->timers.set(timer::life_end, kLife);
+    join_pause(*this, *this);
+  }
+  void on_timer(int k) override {
+    if (static_cast<timer>(k) == timer::life_end) this->destroy();
+  }
+};
+
+class dirt_rock final : public rock_chip<dirt_rock> {
+ public:
+  static void declare(rt::TypeDecl<dirt_rock>& d) { d.name("dirt_rock").z(depth::dirt_rock); }
 };
 
 }  // namespace game

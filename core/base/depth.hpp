@@ -31,7 +31,8 @@ inline constexpr int mist = 400;
 
 // The run's hazards and effects in front of the machine: the score pop-ups
 // over all; the sparks, the shots' puffs and the debris over the enemies they
-// burst from; a saucer's glow over its belly and its beam under it; the
+// burst from; a saucer's glow over its belly and its beam under it; a shark's
+// torpedo and a jellyfish's slime behind the body they come from; the
 // shots, nets and ground mines under the enemies they run into; the pickups,
 // scrap and balloons under the enemies; the laser gates with the beam's ends
 // under the balls and the sparks over both; the drone, the shock and the
@@ -44,6 +45,8 @@ inline constexpr int debris = 125;
 inline constexpr int saucer_charge = 121;
 inline constexpr int enemy = 120;
 inline constexpr int laser = 119;
+inline constexpr int enemy_torpedo = 118;
+inline constexpr int enemy_jellyfish_blob = 118;
 inline constexpr int shot = 115;
 inline constexpr int net = 115;
 inline constexpr int ground_mine = 115;
@@ -73,7 +76,8 @@ inline constexpr int invisible = 0;
 
 // Behind the machine, near to far: the boost's flame (it shows at the tail),
 // the tube caps over the tube ends, the tubes and the signs; the rust gas
-// over the smoke, and the drill's chips flying behind the machine.
+// over the smoke, and the chips that the drills throw flying behind the
+// machine.
 inline constexpr int gadget_boost = -5;
 inline constexpr int tube_cap = -59;
 inline constexpr int tube = -60;
@@ -84,10 +88,12 @@ inline constexpr int steam_dying = -480;
 inline constexpr int steam_large = -480;
 inline constexpr int explosion_player = -480;
 inline constexpr int dirt_rock = -490;
+inline constexpr int enemy_drill_rock = -490;
 
 // The world behind, near to far: the water, the home base, the quay's edge,
-// the mole drill over its tunnel, the holes lying on the ground strips, the ground, the skylines and
-// the clouds, the backdrop.
+// the mole drill over its tunnel, the holes lying on the ground strips (a
+// destroyed enemy drill's dark hole over its crater, being made later), the
+// ground, the skylines and the clouds, the backdrop.
 inline constexpr int water_4 = -510;
 inline constexpr int base_propeller = -520;
 inline constexpr int bubble = -530;
@@ -107,6 +113,7 @@ inline constexpr int gadget_drill = -645;  // over the tunnel it leaves
 inline constexpr int dirt_hole = -650;
 inline constexpr int dirt_hole_small = -650;
 inline constexpr int enemy_drill_hole = -650;
+inline constexpr int enemy_drill_black_hole = -650;
 inline constexpr int dirt_tile = -660;
 inline constexpr int dirt1 = -670;
 inline constexpr int dirt2 = -680;

@@ -11,14 +11,14 @@
 #include <set>
 #include <string>
 
-#include "hazards/arrow_signs.hpp"
+#include "hazards/arrow_finger.hpp"
 #include "player/run_scenes.hpp"
 #include "rt/ini.hpp"
 
 namespace game {
 namespace {
 
-int band(double y) { return y < 640 ? 0 : y < 1124 ? 1 : 2; }
+int band(double y) { return testing::arrow_finger::band(y); }
 
 TEST(ArmedRun, EverySixWeaponsAtLevelThreeUntilTheRunEnds) {
   rt::headless::HarnessConfig cfg = testing::menu_config();
@@ -30,11 +30,11 @@ TEST(ArmedRun, EverySixWeaponsAtLevelThreeUntilTheRunEnds) {
   rt::World& w = r.l.w();
   State& s = r.l.s();
   player& p = r.p();
-  const double hover[] = {380, 880, 1380};
+  testing::arrow_finger finger{r.l};
   const std::set<std::string> weapons{"bullet", "erosive_gase", "torped", "net", "gadget_drill", "ground_mine"};
   std::set<std::string> fired;
   std::set<rt::Serial> seen;
-  int target = 0, frames = 0;
+  int frames = 0;
   const char* dir = std::getenv("SCRAPDIVE_SHOTS");
   int shots = 0, last_band = -1;
   auto shot = [&](const std::string& name) {
@@ -45,18 +45,7 @@ TEST(ArmedRun, EverySixWeaponsAtLevelThreeUntilTheRunEnds) {
   };
   double kills_ufos = 0, kills_mines = 0, with_gas = 0, indirectly = 0, underground = 0, score = 0;
   for (; frames < 30000 && p.dying < dying_state::ended; ++frames) {
-    double near = p.x + 250;
-    w.each<arrow_down>([&](arrow_down& a) {
-      if (a.x < near && band(a.y) == target && target < 2) ++target;
-    });
-    w.each<arrow_up>([&](arrow_up& a) {
-      if (a.x < near && band(a.y) == target && target > 0) --target;
-    });
-    if (p.y + 8 * p.vspeed > hover[target]) {
-      r.l.h->press(640, 420);
-    } else {
-      r.l.h->release();
-    }
+    finger.steer();
     r.l.h->run(1);
     w.each_instance([&](rt::Instance& i) {
       if (seen.insert(i.serial()).second && weapons.count(i.type_name())) fired.insert(i.type_name());

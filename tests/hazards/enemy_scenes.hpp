@@ -13,18 +13,24 @@ namespace game::testing {
 
 // A test fixture: every frame, after the steps of everything made before it,
 // it takes away the air's saucers, mines, glows and beams, before anything
-// can touch them. They go without a trace, as past their left bound.
+// can touch them, and (unless told to spare them) the ground's tunnelling
+// shots. They go without a trace, as past their left bound.
 class air_clearer final : public object<air_clearer> {
  public:
   static void declare(rt::TypeDecl<air_clearer>& d) { d.name("air_clearer").z(depth::invisible); }
   void on_step() override {
     rt::World& w = world();
     w.destroy_all<saucer>(), w.destroy_all<mine>(), w.destroy_all<saucer_charge>(), w.destroy_all<laser>();
+    if (ground_shots_too) w.destroy_all<enemy_bullet>();
   }
+  bool ground_shots_too = true;
 };
 
-// For the rest of the run the air's enemies are cleared as they come.
-inline void keep_the_air_clear(rt::World& w) { w.create<air_clearer>(0, 0); }
+// For the rest of the run the air's enemies are cleared as they come, and
+// the ground's shots with them unless `spare_ground_shots`.
+inline void keep_the_air_clear(rt::World& w, bool spare_ground_shots = false) {
+  w.create<air_clearer>(0, 0).ground_shots_too = !spare_ground_shots;
+}
 
 // The spawners now running send no more enemies: their phases no longer
 // end, so a pickup phase stays one and an enemy phase sends nothing more;
@@ -41,6 +47,7 @@ inline void hold_enemy_phases(rt::World& w) {
   w.each<enemy_water_spawner>(hold);
   w.each<enemy_drill_spawner>(hold);
   w.destroy_all<saucer>(), w.destroy_all<mine>(), w.destroy_all<saucer_charge>(), w.destroy_all<laser>();
+  w.destroy_all<enemy_drill>(), w.destroy_all<enemy_bullet>();
 }
 
 }  // namespace game::testing

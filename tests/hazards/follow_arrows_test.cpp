@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "hazards/arrow_signs.hpp"
+#include "hazards/arrow_finger.hpp"
 #include "hazards/enemy_scenes.hpp"
 #include "hazards/laser_gates.hpp"
 #include "hazards/tubes.hpp"
@@ -19,7 +19,7 @@
 namespace game {
 namespace {
 
-int band(double y) { return y < 640 ? 0 : y < 1124 ? 1 : 2; }
+int band(double y) { return testing::arrow_finger::band(y); }
 
 TEST(FollowTheArrows, FiveThousandFramesAcrossTheMediaWithoutAFatalTouch) {
   for (std::uint64_t seed : {3u, 11u}) {
@@ -31,8 +31,8 @@ TEST(FollowTheArrows, FiveThousandFramesAcrossTheMediaWithoutAFatalTouch) {
     rt::World& w = r.l.w();
     testing::keep_the_air_clear(w);
     player& p = r.p();
-    const double hover[] = {380, 880, 1380};
-    int target = 0, media_changes = 0, last_band = 0, barrier_touches = 0;
+    testing::arrow_finger finger{r.l};
+    int media_changes = 0, last_band = 0, barrier_touches = 0;
     auto touching = [&](auto& piece) {
       if (rt::touches(p, piece, w.assets())) {
         ++barrier_touches;
@@ -40,25 +40,12 @@ TEST(FollowTheArrows, FiveThousandFramesAcrossTheMediaWithoutAFatalTouch) {
     };
     for (int f = 0; f < 5000; ++f) {
       // An arrow in the machine's band, coming up to it, says where to go.
-      double near = p.x + 250;
-      w.each<arrow_down>([&](arrow_down& a) {
-        if (a.x < near && band(a.y) == target && target < 2) ++target;
-      });
-      w.each<arrow_up>([&](arrow_up& a) {
-        if (a.x < near && band(a.y) == target && target > 0) --target;
-      });
-      // Hold while the machine, at its present speed, would end up below the
-      // middle of the band.
-      if (p.y + 8 * p.vspeed > hover[target]) {
-        r.l.h->press(640, 420);
-      } else {
-        r.l.h->release();
-      }
+      finger.steer();
       r.l.h->run(1);
       w.each<tube_start>(touching), w.each<tube1>(touching), w.each<tube2>(touching), w.each<tube_end>(touching);
       w.each<tube_sub_start>(touching), w.each<tube_sub1>(touching), w.each<tube_sub2>(touching);
       w.each<tube_sub_end>(touching);
-      ASSERT_EQ(p.dying, 0) << "caught at frame " << f << " in band " << band(p.y) << ", heading for " << target;
+      ASSERT_EQ(p.dying, 0) << "caught at frame " << f << " in band " << band(p.y) << ", heading for " << finger.target;
       if (band(p.y) != last_band) {
         ++media_changes;
         last_band = band(p.y);

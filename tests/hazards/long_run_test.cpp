@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "core/menu_button_pause.hpp"
-#include "hazards/arrow_signs.hpp"
+#include "hazards/arrow_finger.hpp"
 #include "hazards/enemy_scenes.hpp"
 #include "menus/run_end_buttons.hpp"
 #include "player/run_scenes.hpp"
@@ -17,8 +17,6 @@
 
 namespace game {
 namespace {
-
-int band(double y) { return y < 640 ? 0 : y < 1124 ? 1 : 2; }
 
 TEST(LongRun, TenThousandFramesTakePickupsAndBankExactlyTheScore) {
   rt::headless::HarnessConfig cfg = testing::menu_config();
@@ -30,21 +28,10 @@ TEST(LongRun, TenThousandFramesTakePickupsAndBankExactlyTheScore) {
   testing::keep_the_air_clear(w);
   State& s = r.l.s();
   player& p = r.p();
-  const double hover[] = {380, 880, 1380};
-  int target = 0, peak = 0, late_peak = 0;
+  testing::arrow_finger finger{r.l};
+  int peak = 0, late_peak = 0;
   for (int f = 0; f < 10000; ++f) {
-    double near = p.x + 250;
-    w.each<arrow_down>([&](arrow_down& a) {
-      if (a.x < near && band(a.y) == target && target < 2) ++target;
-    });
-    w.each<arrow_up>([&](arrow_up& a) {
-      if (a.x < near && band(a.y) == target && target > 0) --target;
-    });
-    if (p.y + 8 * p.vspeed > hover[target]) {
-      r.l.h->press(640, 420);
-    } else {
-      r.l.h->release();
-    }
+    finger.steer();
     r.l.h->run(1);
     ASSERT_EQ(p.dying, 0) << "caught at frame " << f;
     int live = 0;

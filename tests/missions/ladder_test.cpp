@@ -110,7 +110,8 @@ struct Climb {
     for (int i = 0; i < 3; ++i) l.w().create<bullet>(kAhead, kHigh);
   }
   // A mine ahead of the machine, and what sets it off: a piece of a
-  // saucer's debris or a gas cloud.
+  // saucer's debris or a gas cloud. The pickups and scrap are cleared
+  // first: a fresh mine made on one vanishes.
   template <class Cause>
   void mine_set_off_by() {
     clear_spot(kAhead, kHigh);
@@ -124,7 +125,21 @@ struct Climb {
     l.s().gadget[minor] = 1;
     l.w().create<enemy_drill>(l.w().view().w + 3000, 1400);
   }
-  static constexpr double kAhead = 800, kHigh = 300;
+  // An enemy drill where the machine drills along underground: the machine
+  // destroys it and it dies 5 frames later.
+  void drill_on_machine() {
+    settle(band::underground);
+    player& m = p();
+    l.w().create<enemy_drill>(m.x + 40, m.y);
+  }
+  // Something of the ground's enemies ahead in the ground with one of the
+  // machine's underground weapons in it.
+  template <class Enemy, class Weapon>
+  void met_by_a_weapon() {
+    l.w().create<Enemy>(kAhead, kDeep);
+    l.w().create<Weapon>(kAhead, kDeep);
+  }
+  static constexpr double kAhead = 800, kHigh = 300, kDeep = 1400;
 };
 
 struct Rung {
@@ -156,8 +171,7 @@ const Rung kLadder[] = {
     {4, "meter_tunneling", 9, band::underground,
      [](Climb& c) { c.settle(band::underground); c.tracker<meter_tunneling>().underground_distance = 499; }},
     {5, "collector_engine", 8, band::air, [](Climb& c) { c.pickup_of_kind(pickup::engine); }},
-    // last step by the real entity once it exists
-    {6, "counter_drill", 15, band::air, ONE_SHORT(kills_drills, 5), ONE_MORE(kills_drills), "an enemy drill touched"},
+    {6, "counter_drill", 15, band::underground, [](Climb& c) { c.p().kills_drills = 4, c.drill_on_machine(); }},
     {7, "controller_jigrod", 5, band::water,
      [](Climb& c) { c.settle(band::water); c.pickup_of_kind(pickup::jig_rod, band::water); }},
     {8, "counter_detonate", 12, band::air,
@@ -178,10 +192,8 @@ const Rung kLadder[] = {
      [](Climb& c) { c.settle(band::air); c.tracker<meter_propeller>().air_distance = 1499; }},
     {16, "collector_festivity", 6, band::air,
      [](Climb& c) { c.p().pickups_battery = 1, c.p().pickups_barrel = 1, c.pickup_of_kind(pickup::spring); }},
-    // last step by the real entity once it exists
-    {17, "counter_mole", 7, band::air, ONE_SHORT(kills_bullets, 10),
-     [](Climb& c) { c.p().kills_bullets += 1; c.run_object_completes<counter_mole>(17); },
-     "an enemy bullet met by a weapon"},
+    {17, "counter_mole", 7, band::air,
+     [](Climb& c) { c.p().kills_bullets = 9, c.met_by_a_weapon<enemy_bullet, ground_mine>(); }},
     {18, "collector_drone", 10, band::air,
      [](Climb& c) {
        c.p().pickups_gas = 1, c.p().pickups_barrel = 1, c.p().pickups_safe = 1;
@@ -239,9 +251,8 @@ const Rung kLadder[] = {
        p.pickups_barrel = 2;
        c.pickup_of_kind(pickup::engine);
      }},
-    // last step by the real entity once it exists
-    {36, "counter_mines", 29, band::air, ONE_SHORT(kills_with_mines, 5), ONE_MORE(kills_with_mines),
-     "a ground mine on an enemy drill"},
+    {36, "counter_mines", 29, band::air,
+     [](Climb& c) { c.p().kills_with_mines = 4, c.met_by_a_weapon<enemy_drill, ground_mine>(); }},
     {37, "collector_supply", 1, band::air,
      [](Climb& c) {
        player& p = c.p();
@@ -262,9 +273,8 @@ const Rung kLadder[] = {
     {41, "counter_pigeon", 0, band::air, [](Climb& c) { c.p().kills_ufos = 29, c.saucer_shot_down(); }},
     {42, "collector_reverb", 34, band::air,
      [](Climb& c) { c.p().pickups_spring = 2, c.pickup_of_kind(pickup::spring); }},
-    // last step by the real entity once it exists
-    {43, "counter_attackdrills", 21, band::air, ONE_SHORT(kills_with_drills, 20), ONE_MORE(kills_with_drills),
-     "a gadget drill on an enemy drill"},
+    {43, "counter_attackdrills", 21, band::air,
+     [](Climb& c) { c.p().kills_with_drills = 19, c.met_by_a_weapon<enemy_drill, gadget_drill>(); }},
     {44, "meter_airshow", 16, band::air,
      [](Climb& c) { c.settle(band::air); c.tracker<meter_airshow>().air_distance = 2499; }},
     // last step by the real entity once it exists
@@ -274,8 +284,7 @@ const Rung kLadder[] = {
      [](Climb& c) { c.ground_mines_fired(), c.p().session_underground_weapons = 149; }},
     {47, "collector_battery", 24, band::air,
      [](Climb& c) { c.p().pickups_battery = 3, c.pickup_of_kind(pickup::safe); }},
-    // last step by the real entity once it exists
-    {48, "counter_worm", 15, band::air, ONE_SHORT(kills_drills, 30), ONE_MORE(kills_drills), "an enemy drill touched"},
+    {48, "counter_worm", 15, band::underground, [](Climb& c) { c.p().kills_drills = 29, c.drill_on_machine(); }},
     {49, "collector_newengine", 8, band::air,
      [](Climb& c) { c.p().pickups_engine = 3, c.pickup_of_kind(pickup::engine); }},
 };
