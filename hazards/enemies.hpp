@@ -1,24 +1,27 @@
 // The run's enemies and hazards that the machine and its weapons react to,
 // and the debris thrown out of them: the air's saucer with its glow and beam
-// and the air mine (hazards/saucer.hpp, hazards/mine.hpp), the debris
-// (hazards/enemy_debris.hpp), and the water's and the ground's enemies.
+// and the air mine (hazards/saucer.hpp, hazards/mine.hpp), the water's
+// jellyfish with its slime and the shark with its torpedo
+// (hazards/jellyfish.hpp, hazards/shark.hpp), the debris
+// (hazards/enemy_debris.hpp), and the ground's enemies.
 //
-// STAND-INS: the water's and the ground's enemies, the shark's torpedo and
-// the enemy drill's tunnel hole. Each exists with the fields the machine
-// reads (the enemy torpedo's `shot`) and takes part in the pause. The three
-// kinds the spawners send (jellyfish, shark, enemy drill) also move with the
-// ground, raise their medium's auto-fire flag and are removed silently past
-// their left bound; they have no picture, so nothing touches them. Their
-// pictures, motion and own reactions come with the enemies themselves, on
-// the shared rules of hazards/enemy_rules.hpp.
+// STAND-INS: the ground's enemies and the enemy drill's tunnel hole. Each
+// exists with what the machine reads and takes part in the pause. The enemy
+// drill, which the spawners send, also moves with the ground, raises the
+// ground mines' auto-fire flag and is removed silently past its left bound;
+// it has no picture, so nothing touches it. Its picture, motion and own
+// reactions come with the enemy itself, on the shared rules of
+// hazards/enemy_rules.hpp.
 #pragma once
 
 #include "core/base/depth.hpp"
 #include "core/base/object.hpp"
 #include "hazards/enemy_debris.hpp"
 #include "hazards/enemy_rules.hpp"
+#include "hazards/jellyfish.hpp"
 #include "hazards/mine.hpp"
 #include "hazards/saucer.hpp"
+#include "hazards/shark.hpp"
 
 namespace game {
 
@@ -45,20 +48,8 @@ namespace game {
     }                                                                                     \
   };
 
-// Hazards: a hit costs a battery charge or the machine.
-SCRAPDIVE_SPAWNED_ENEMY_STAND_IN(enemy_jellyfish, torpedos, -100)
+// A hazard: a hit costs a battery charge or the machine.
 SCRAPDIVE_ENEMY_STAND_IN(enemy_bullet)
-
-// The shark's torpedo hurts only once it has been fired.
-class enemy_torpedo final : public object<enemy_torpedo> {
- public:
-  static void declare(rt::TypeDecl<enemy_torpedo>& d) { d.name("enemy_torpedo").z(depth::enemy); }
-  void on_create() override { pausable = true; }
-  double shot = 0;
-};
-
-// Drilled through by the machine.
-SCRAPDIVE_SPAWNED_ENEMY_STAND_IN(enemy_shark, torpedos, -150)
 
 // Harmless to touch; its tunnelling shot is the hazard.
 SCRAPDIVE_SPAWNED_ENEMY_STAND_IN(enemy_drill, ground_mines, -70)
