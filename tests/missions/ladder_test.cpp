@@ -4,6 +4,8 @@
 // then back to the main menu for the next one.
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "menus/run_end_buttons.hpp"
 #include "missions/menu_mission_reward.hpp"
 #include "missions/mission_completed.hpp"
@@ -34,9 +36,9 @@ struct Climb {
     testing::clear_barriers(l.w());
     finger.settle(b);
   }
-  // Stands in for the completion that a run object (a mine's, a jellyfish's
-  // or an enemy shot's death, a pickup's or a scrap piece's take) runs in
-  // its own event, with its action on the tracker.
+  // Stands in for the completion that a run object (an enemy shot's death,
+  // a pickup's or a scrap piece's take) runs in its own event, with its
+  // action on the tracker.
   template <class T>
   void run_object_completes(int mission) {
     if (complete_mission(l.w(), mission)) l.w().each<T>([](T& t) { t.remove_in(30); });
@@ -46,6 +48,27 @@ struct Climb {
   void saucer_on_machine() {
     player& m = p();
     l.w().create<saucer>(m.x + 40, m.y);
+  }
+  // A shark where the machine flies: the machine drills through it and it
+  // dies 5 frames later.
+  void shark_on_machine() {
+    player& m = p();
+    l.w().create<enemy_shark>(m.x + 40, m.y);
+  }
+  // A jellyfish where the machine swims with a battery charge: the charge
+  // takes the sting and the jellyfish dies the next frame.
+  void jellyfish_on_machine_with_a_charge() {
+    player& m = p();
+    m.temp_gadget_batteri = 1;
+    l.w().create<enemy_jellyfish>(m.x, m.y);
+  }
+  // A shark on its last life in the water ahead of the machine, and the
+  // weapon that takes it: a net (its gadget bought) or a torpedo.
+  template <class Weapon>
+  void shark_taken_by() {
+    if (std::is_same_v<Weapon, net>) l.s().gadget[fiskenet] = 1;
+    l.w().create<enemy_shark>(kAhead, kDeep).liv = 1;
+    l.w().create<Weapon>(kAhead, kDeep);
   }
   // A saucer ahead of the machine with three bullets in it.
   void saucer_shot_down() {
@@ -66,7 +89,7 @@ struct Climb {
     l.s().gadget[minor] = 1;
     l.w().create<enemy_drill>(l.w().view().w + 3000, 1400);
   }
-  static constexpr double kAhead = 800, kHigh = 300;
+  static constexpr double kAhead = 800, kHigh = 300, kDeep = 880;
 };
 
 struct Rung {
@@ -95,8 +118,7 @@ const Rung kLadder[] = {
     // last step by the real entity once it exists
     {2, "collector_stockpile", 1, band::air, [](Climb&) {},
      [](Climb& c) { c.p().pickups_gas += 1; c.run_object_completes<collector_stockpile>(2); }, "a gas can taken"},
-    // last step by the real entity once it exists
-    {3, "counter_sharkattack", 2, band::air, [](Climb&) {}, ONE_MORE(kills_sharks), "a shark drilled through"},
+    {3, "counter_sharkattack", 2, band::air, [](Climb& c) { c.shark_on_machine(); }},
     {4, "meter_tunneling", 9, band::underground,
      [](Climb& c) { c.settle(band::underground); c.tracker<meter_tunneling>().underground_distance = 499; }},
     // last step by the real entity once it exists
@@ -127,10 +149,8 @@ const Rung kLadder[] = {
      [](Climb& c) { c.settle(band::water); c.tracker<meter_submarine>().water_distance = 749; }},
     {13, "transforming_controller", 18, band::water,
      [](Climb& c) { c.settle(band::air); c.p().times_in_water = 2; }},
-    // last step by the real entity once it exists
-    {14, "counter_catching", 14, band::air, ONE_SHORT(kills_jellyfishes, 3),
-     [](Climb& c) { c.p().kills_jellyfishes += 1; c.run_object_completes<counter_catching>(14); },
-     "a jellyfish met by a machine with a battery charge"},
+    {14, "counter_catching", 14, band::water,
+     [](Climb& c) { c.settle(band::water), c.p().kills_jellyfishes = 2, c.jellyfish_on_machine_with_a_charge(); }},
     {15, "meter_propeller", 16, band::air,
      [](Climb& c) { c.settle(band::air); c.tracker<meter_propeller>().air_distance = 1499; }},
     // last step by the real entity once it exists
@@ -160,9 +180,7 @@ const Rung kLadder[] = {
      [](Climb& c) { c.p().kills_with_gas = 4, c.mine_set_off_by<erosive_gase>(); }},
     {23, "meter_underground", 9, band::underground,
      [](Climb& c) { c.settle(band::underground); c.tracker<meter_underground>().underground_distance = 1499; }},
-    // last step by the real entity once it exists
-    {24, "counter_dolphin", 2, band::air, ONE_SHORT(kills_sharks, 20), ONE_MORE(kills_sharks),
-     "a shark drilled through"},
+    {24, "counter_dolphin", 2, band::air, [](Climb& c) { c.p().kills_sharks = 19, c.shark_on_machine(); }},
     {25, "controller_ascend", 4, band::air, [](Climb& c) { c.settle(band::water); c.p().times_in_air = 3; }},
     // last step by the real entity once it exists
     {26, "collector_dog", 35, band::air,
@@ -173,9 +191,7 @@ const Rung kLadder[] = {
     {28, "controller_boots", 33, band::air, [](Climb& c) { c.tracker<controller_boots>().boot_left_picked = item_picked_state::taken; },
      [](Climb& c) { c.tracker<controller_boots>().boot_right_picked = item_picked_state::taken; },
      "the right boot taken"},
-    // last step by the real entity once it exists
-    {29, "counter_nets", 28, band::air, ONE_SHORT(kills_with_nets, 5), ONE_MORE(kills_with_nets),
-     "a net on a shark"},
+    {29, "counter_nets", 28, band::air, [](Climb& c) { c.p().kills_with_nets = 4, c.shark_taken_by<net>(); }},
     // last step by the real entity once it exists
     {30, "collector_gasstorage", 26, band::air, [](Climb& c) { c.p().pickups_gas = 1; }, ONE_MORE(pickups_gas),
      "a gas can taken"},
@@ -233,9 +249,8 @@ const Rung kLadder[] = {
      "a gadget drill on an enemy drill"},
     {44, "meter_airshow", 16, band::air,
      [](Climb& c) { c.settle(band::air); c.tracker<meter_airshow>().air_distance = 2499; }},
-    // last step by the real entity once it exists
-    {45, "counter_torpedoes", 20, band::air, ONE_SHORT(kills_with_torpedoes, 10), ONE_MORE(kills_with_torpedoes),
-     "a torpedo on a shark"},
+    {45, "counter_torpedoes", 20, band::air,
+     [](Climb& c) { c.p().kills_with_torpedoes = 9, c.shark_taken_by<torped>(); }},
     {46, "counter_soilwar", 7, band::underground,
      [](Climb& c) { c.ground_mines_fired(), c.p().session_underground_weapons = 149; }},
     // last step by the real entity once it exists
