@@ -4,9 +4,11 @@
     data/art/enemy_jellyfish.svg       enemy_jellyfish_sprite: the jellyfish, 80 x 100, origin at the
                                        middle of its bell, where its slime drops from
     data/art/enemy_jellyfish_blob.svg  enemy_jellyfish_blob_sprite: a drop of its slime, 32 x 32
-    data/art/enemy_shark.svg           enemy_shark_sprite: the riveted shark, 240 x 100, facing left;
-                                       its tail fork lies 112 px right of its origin and the torpedo
-                                       clamp under its belly 50 px left and 4 px down, inside its shape
+    data/art/enemy_shark.svg           enemy_shark_sprite: the riveted shark, 214 x 88, facing left,
+                                       its origin in the middle of its length; its tail ends just
+                                       short of 112 px right of the origin, where its bubbles come
+                                       from, and its belly covers the torpedo clamp 50 px left of
+                                       the origin and 4 px down
     data/art/enemy_torpedo.svg         enemy_torpedo_sprite: the shark's torpedo, 80 x 28, nose left
 and prints the [sprite ...] sections of data/assets.ini for all of them.
 
@@ -48,9 +50,9 @@ def quad(p0, c, p1, n=10):
     return out
 
 
-def at(o, pts):
-    """Points given from an origin o, moved into the frame."""
-    return [(o[0] + x, o[1] + y) for x, y in pts]
+def at(o, pts, k=1):
+    """Points given from an origin o at scale k, moved into the frame."""
+    return [(o[0] + k * x, o[1] + k * y) for x, y in pts]
 
 
 # ---------------------------------------------------------------- the jellyfish
@@ -120,8 +122,9 @@ def blob():
 
 
 # ---------------------------------------------------------------- the shark
-SW, SH = 240, 100
-SO = (120, 64)  # its point: the torpedo clamp hangs at (-50, +4), the tail fork at +112
+SW, SH = 214, 88
+SO = (107, 58)  # its point, in the middle of its length
+K = 0.89  # the outline below is drawn at this scale about its point: 208 px from nose to tail
 
 
 def shark_outline():
@@ -135,54 +138,60 @@ def shark_outline():
 
 def shark():
     s = Svg()
-    o = SO
+
+    def ps(pts):
+        return at(SO, pts, K)
+
+    def pt(x, y):
+        return ps([(x, y)])[0]
+
     body = shark_outline()
     # the far pectoral fin, behind the body
-    s.poly(at(o, [(-30, 8), (-6, 10), (-34, 30), (-40, 22)]), METAL_DARK)
+    s.poly(ps([(-30, 8), (-6, 10), (-34, 30), (-40, 22)]), METAL_DARK)
     # the dorsal fin, red like the other hazards
-    fin = at(o, [(-18, -38), (4, -62), (8, -60), (22, -37)])
+    fin = ps([(-18, -38), (4, -62), (8, -60), (22, -37)])
     s.poly(fin, RED)
-    s.poly(at(o, [(4, -58), (8, -60), (20, -38), (12, -38)]), RED_SHADE, stroke=None)
+    s.poly(ps([(4, -58), (8, -60), (20, -38), (12, -38)]), RED_SHADE, stroke=None)
     s.poly(fin, "none")
     # the body: metal above, a pale belly below, the shadow along the belly's lower third
-    s.poly(at(o, body), METAL, stroke=None)
-    belly = at(o, quad((-112, 2), (-60, 6), (0, 0), 10) + quad((0, 0), (50, -4), (86, 0), 8)
+    s.poly(ps(body), METAL, stroke=None)
+    belly = ps(quad((-112, 2), (-60, 6), (0, 0), 10) + quad((0, 0), (50, -4), (86, 0), 8)
                + quad((86, 4), (20, 22), (-50, 14), 12) + quad((-50, 14), (-100, 12), (-116, 0), 8))
     s.poly(belly, TINT_GREY, stroke=None)
-    s.poly(at(o, quad((-96, 10), (-30, 18), (60, 8), 12) + quad((60, 8), (20, 22), (-50, 14), 10)
+    s.poly(ps(quad((-96, 10), (-30, 18), (60, 8), 12) + quad((60, 8), (20, 22), (-50, 14), 10)
               + quad((-50, 14), (-80, 13), (-96, 10), 4)), METAL_LIGHT, stroke=None)
     # the highlight along the back
-    s.line(at(o, quad((-96, -28), (-60, -38), (-10, -36), 10)), METAL_LIGHT, sw=5)
+    s.line(ps(quad((-96, -28), (-60, -38), (-10, -36), 10)), METAL_LIGHT, sw=5)
     # plate seams and rivets
     for sx in (-40, 20, 66):
         top_y = -40 + abs(sx + 40) * 0.22 if sx > -40 else -40
-        s.line(at(o, [(sx, top_y + 3), (sx + 4, -10), (sx, 10)]), INK, sw=2)
+        s.line(ps([(sx, top_y + 3), (sx + 4, -10), (sx, 10)]), INK, sw=2)
         for ry in (-24, -8):
-            s.circle(o[0] + sx - 5, o[1] + ry, 1.8, METAL_DARK, stroke=None)
+            s.circle(*pt(sx - 5, ry), 1.8, METAL_DARK, stroke=None)
     # the gills
     for gx in (-64, -57, -50):
-        s.line(at(o, [(gx, -20), (gx - 3, -10), (gx, -2)]), INK, sw=2.5)
+        s.line(ps([(gx, -20), (gx - 3, -10), (gx, -2)]), INK, sw=2.5)
     # the tail's fork plate
-    s.poly(at(o, [(86, -14), (100, -30), (107, -8), (100, 12), (86, 4)]), METAL_DARK, stroke=None)
-    s.poly(at(o, body), "none")
+    s.poly(ps([(86, -14), (100, -30), (107, -8), (100, 12), (86, 4)]), METAL_DARK, stroke=None)
+    s.poly(ps(body), "none")
     # the torpedo clamp under the belly, where a torpedo hangs before it is fired
-    s.rect(o[0] - 66, o[1] + 8, 32, 9, METAL_DARK, sw=2.5, r=3)
-    s.circle(o[0] - 58, o[1] + 12.5, 1.8, METAL_LIGHT, stroke=None)
-    s.circle(o[0] - 42, o[1] + 12.5, 1.8, METAL_LIGHT, stroke=None)
+    s.rect(*pt(-66, 8), 32 * K, 9 * K, METAL_DARK, sw=2.5, r=3)
+    s.circle(*pt(-58, 12.5), 1.8, METAL_LIGHT, stroke=None)
+    s.circle(*pt(-42, 12.5), 1.8, METAL_LIGHT, stroke=None)
     # the jaw: a grin of white teeth
     mouth = quad((-112, 2), (-96, 10), (-76, 4), 8)
-    s.poly(at(o, mouth + [(-80, 0), (-100, 2)]), RED_SHADE, sw=2.5)
+    s.poly(ps(mouth + [(-80, 0), (-100, 2)]), RED_SHADE, sw=2.5)
     for k in range(4):
         tx = -106 + k * 7
         ty = 2 + (3 if 0 < k < 3 else 1)
-        s.poly(at(o, [(tx, ty + 3), (tx + 3.5, ty - 4), (tx + 7, ty + 3)]), WHITE, sw=1.5)
+        s.poly(ps([(tx, ty + 3), (tx + 3.5, ty - 4), (tx + 7, ty + 3)]), WHITE, sw=1.5)
     # the near pectoral fin
-    s.poly(at(o, [(-26, 4), (4, 6), (-14, 30), (-30, 28)]), METAL, sw=3)
-    s.line(at(o, [(-22, 8), (-4, 9)]), METAL_LIGHT, sw=3)
+    s.poly(ps([(-26, 4), (4, 6), (-14, 30), (-30, 28)]), METAL, sw=3)
+    s.line(ps([(-22, 8), (-4, 9)]), METAL_LIGHT, sw=3)
     # the eye: a lamp with an angry lid
-    s.circle(o[0] - 86, o[1] - 18, 7, YELLOW_LIGHT, sw=2.5)
-    s.circle(o[0] - 87, o[1] - 17, 3, INK, stroke=None)
-    s.line(at(o, [(-96, -27), (-78, -22)]), INK, sw=3.5)
+    s.circle(*pt(-86, -18), 7 * K, YELLOW_LIGHT, sw=2.5)
+    s.circle(*pt(-87, -17), 3 * K, INK, stroke=None)
+    s.line(ps([(-96, -27), (-78, -22)]), INK, sw=3.5)
     write("enemy_shark", "enemy_shark_sprite", SW, SH, s, origin=SO, extra=("mask=precise",),
           comment="the riveted shark, facing left, its torpedo clamp under the belly")
 
