@@ -142,20 +142,10 @@ void enemy_jellyfish::touch_machine(player& p) {
 
 void enemy_jellyfish::death_effects() {
   rt::World& w = world();
-  rt::Random& r = w.rng();
-  for (int i = 0; i < 5; ++i) {
-    double px = within(r, x, 20), py = within(r, y, 20);
-    w.create<electrics>(px, py, rt::Motion{4 + r.random(20), r.random(360)});
-  }
-  for (int i = 0; i < 5; ++i) {
-    double px = within(r, x, 20), py = within(r, y, 20);
-    w.create<sparks>(px, py, rt::Motion{4 + r.random(20), r.random(360)});
-  }
-  for (int i = 0; i < 5; ++i) {
-    double px = within(r, x, 25), py = within(r, y, 10);
-    w.create<enemy_shark_scrap>(px, py, rt::Motion{2 + r.random(10), r.random(360)});
-  }
-  for (int i = 0; i < 15; ++i) w.create<bubble>(x + 25, y + 25, rt::Motion{8 + r.random(4), 120 + r.random(120)});
+  scatter<electrics>(w, 5, x, y, 20, 20, 4, 20);
+  scatter<sparks>(w, 5, x, y, 20, 20, 4, 20);
+  scatter<enemy_shark_scrap>(w, 5, x, y, 25, 10, 2, 10);
+  plume<bubble>(w, 15, x, y, 8, 4);
 }
 
 // ---- the slime

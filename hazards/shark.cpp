@@ -109,17 +109,12 @@ void enemy_shark::touch_net(net& n) {
 }
 
 // A torpedo takes a life, dying or not; the last life starts the death.
-void enemy_shark::touch_torpedo(torped&) {
-  liv -= 1;
-  if (liv <= 0) start_death(kill_cause::torpedo, 2);
-}
+void enemy_shark::touch_torpedo(torped&) { lose_life(kill_cause::torpedo, 2); }
 
 // The machine drills through: a live machine ends the shark whatever its
 // lives, and so does the boost.
 void enemy_shark::touch_machine(player& p) {
-  if (paused()) return;
-  if (p.dying == dying_state::alive) start_death(kill_cause::machine, 5);
-  if (p.kamikaze == kamikaze_state::boosting) start_death(kill_cause::boost, 2);
+  if (!paused()) drilled_through(p);
 }
 
 // A dying shark takes its torpedo along while the torpedo hangs under it; a
@@ -131,18 +126,9 @@ void enemy_shark::touch_own_torpedo(enemy_torpedo& t) {
 
 void enemy_shark::death_effects() {
   rt::World& w = world();
-  rt::Random& r = w.rng();
-  for (int i = 0; i < 10; ++i) {
-    double px = within(r, x, 20), py = within(r, y, 20);
-    w.create<sparks>(px, py, rt::Motion{4 + r.random(20), r.random(360)});
-  }
-  for (int i = 0; i < 15; ++i) {
-    double px = within(r, x, 100), py = within(r, y, 40);
-    w.create<enemy_shark_scrap>(px, py, rt::Motion{2 + r.random(10), r.random(360)});
-  }
-  double pace = g().hastighet;
-  for (int i = 0; i < 30; ++i)
-    w.create<bubble>(x + 25, y + 25, rt::Motion{6 + r.random(4) + pace, 120 + r.random(120)});
+  scatter<sparks>(w, 10, x, y, 20, 20, 4, 20);
+  scatter<enemy_shark_scrap>(w, 15, x, y, 100, 40, 2, 10);
+  plume<bubble>(w, 30, x, y, 6 + g().hastighet, 4);  // faster with the pace
 }
 
 // ---- the torpedo
