@@ -1,60 +1,17 @@
 // The run's enemies and hazards that the machine and its weapons react to,
 // and the debris thrown out of them: the air's saucer with its glow and beam
-// and the air mine (hazards/saucer.hpp, hazards/mine.hpp), the ground's
-// enemy drill with its crater and its tunnelling shot
-// (hazards/enemy_drill.hpp, hazards/enemy_bullet.hpp), the debris
-// (hazards/enemy_debris.hpp), and the water's enemies.
-//
-// STAND-INS: the water's enemies and the shark's torpedo. Each exists with
-// the fields the machine reads (the enemy torpedo's `shot`) and takes part
-// in the pause. The two kinds the spawners send (jellyfish, shark) also move
-// with the ground, raise their medium's auto-fire flag and are removed
-// silently past their left bound; they have no picture, so nothing touches
-// them. Their pictures, motion and own reactions come with the enemies
-// themselves, on the shared rules of hazards/enemy_rules.hpp.
+// and the air mine (hazards/saucer.hpp, hazards/mine.hpp), the water's
+// jellyfish with its slime and the shark with its torpedo
+// (hazards/jellyfish.hpp, hazards/shark.hpp), the ground's enemy drill with
+// its crater and its tunnelling shot (hazards/enemy_drill.hpp,
+// hazards/enemy_bullet.hpp), and the debris (hazards/enemy_debris.hpp).
 #pragma once
 
-#include "core/base/depth.hpp"
-#include "core/base/object.hpp"
 #include "hazards/enemy_bullet.hpp"
 #include "hazards/enemy_debris.hpp"
 #include "hazards/enemy_drill.hpp"
 #include "hazards/enemy_rules.hpp"
+#include "hazards/jellyfish.hpp"
 #include "hazards/mine.hpp"
 #include "hazards/saucer.hpp"
-
-namespace game {
-
-// The kinds the spawners send: each step, unless paused, moves it with the
-// ground and raises its flag; left of its bound it goes without a trace.
-#define SCRAPDIVE_SPAWNED_ENEMY_STAND_IN(type, flag, bound)                               \
-  class type final : public object<type> {                                               \
-   public:                                                                                \
-    static constexpr double left_bound = bound;                                           \
-    static void declare(rt::TypeDecl<type>& d) { d.name(#type).z(depth::enemy); }        \
-    void on_create() override { join_pause(*this, *this); }                               \
-    void on_step() override {                                                             \
-      if (g().pause == 1) return;                                                         \
-      raise_fire_flag(world(), fire_flag::flag);                                          \
-      hspeed = g().hastighet7;                                                            \
-      if (x < left_bound) destroy();                                                      \
-    }                                                                                     \
-  };
-
-// Hazards: a hit costs a battery charge or the machine.
-SCRAPDIVE_SPAWNED_ENEMY_STAND_IN(enemy_jellyfish, torpedos, -100)
-
-// The shark's torpedo hurts only once it has been fired.
-class enemy_torpedo final : public object<enemy_torpedo> {
- public:
-  static void declare(rt::TypeDecl<enemy_torpedo>& d) { d.name("enemy_torpedo").z(depth::enemy); }
-  void on_create() override { pausable = true; }
-  double shot = 0;
-};
-
-// Drilled through by the machine.
-SCRAPDIVE_SPAWNED_ENEMY_STAND_IN(enemy_shark, torpedos, -150)
-
-#undef SCRAPDIVE_SPAWNED_ENEMY_STAND_IN
-
-}  // namespace game
+#include "hazards/shark.hpp"

@@ -87,18 +87,27 @@ void pay_out(rt::World& w, const kind_rule& k, double x, double y);
 
 // A uniform draw in [c - r, c + r): a point within r of c on one axis.
 inline double within(rt::Random& rng, double c, double r) { return c - r + rng.random(2 * r); }
-// Throws n things of type T from points within rx and ry of (x, y), each
-// at `slowest` plus a random speed below `spread`, in any direction.
+// The motion of an entity made moving at a horizontal speed.
+inline rt::Motion horizontal_motion(double hspeed) { return rt::Motion{hspeed, 0}; }
+
+// The bursts of a death: n pieces of T, each at a point within rx and ry of
+// (x, y) and flying off in any direction at `lo` plus a draw below `span`
+// pixels a frame...
 template <class T>
-void scatter(rt::World& w, int n, double x, double y, double rx, double ry, double slowest, double spread) {
+void scatter(rt::World& w, int n, double x, double y, double rx, double ry, double lo, double span) {
   rt::Random& r = w.rng();
   for (int i = 0; i < n; ++i) {
     double px = within(r, x, rx), py = within(r, y, ry);
-    w.create<T>(px, py, rt::Motion{slowest + r.random(spread), r.random(360)});
+    w.create<T>(px, py, rt::Motion{lo + r.random(span), r.random(360)});
   }
 }
-// The motion of an entity made moving at a horizontal speed.
-inline rt::Motion horizontal_motion(double hspeed) { return rt::Motion{hspeed, 0}; }
+// ...and a plume of n pieces of T from the one point (x + 25, y + 25),
+// fanning out to the left (120 to 240 degrees).
+template <class T>
+void plume(rt::World& w, int n, double x, double y, double lo, double span) {
+  rt::Random& r = w.rng();
+  for (int i = 0; i < n; ++i) w.create<T>(x + 25, y + 25, rt::Motion{lo + r.random(span), 120 + r.random(120)});
+}
 
 // What every enemy type stands on: `dying` and `liv` (lives), the death
 // protocol and the pause test. Self names its kind (`kind`), its death timer
@@ -119,6 +128,19 @@ class enemy : public object<Self> {
       this->world().template each<player>([counter](player& p) { p.*counter += 1; });
     this->timers.set(Self::timer::death, delay);
     return true;
+  }
+
+  // A hit that takes one life, dying or not; the last life starts the death.
+  void lose_life(kill_cause c, double delay) {
+    liv -= 1;
+    if (liv <= 0) start_death(c, delay);
+  }
+
+  // The machine drilling through (saucer, shark): a live machine ends the
+  // enemy in 5 frames whatever its lives, and so does the boost in 2.
+  void drilled_through(const player& p) {
+    if (p.dying == dying_state::alive) start_death(kill_cause::machine, 5);
+    if (p.kamikaze == kamikaze_state::boosting) start_death(kill_cause::boost, 2);
   }
 
   // The death itself, when the death timer fires: the kind's counters, its

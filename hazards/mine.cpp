@@ -72,10 +72,7 @@ void mine::on_timer(int k) {
   }
 }
 
-void mine::touch_bullet(rt::Instance&) {
-  liv -= 1;
-  if (liv <= 0) start_death(kill_cause::bullet, 1);
-}
+void mine::touch_bullet(rt::Instance&) { lose_life(kill_cause::bullet, 1); }
 
 // Any cloud sets it off, lethal or not, and stays as it is.
 void mine::touch_gas(erosive_gase&) {
@@ -99,20 +96,10 @@ void mine::touch_collectible(rt::Instance&) {
 
 void mine::death_effects() {
   rt::World& w = world();
-  rt::Random& r = w.rng();
-  for (int i = 0; i < 5; ++i) {
-    double px = within(r, x, 20), py = within(r, y, 20);
-    w.create<electrics>(px, py, rt::Motion{12 + r.random(20), r.random(360)});
-  }
-  for (int i = 0; i < 5; ++i) {
-    double px = within(r, x, 20), py = within(r, y, 20);
-    w.create<sparks>(px, py, rt::Motion{4 + r.random(20), r.random(360)});
-  }
-  for (int i = 0; i < 5; ++i) {
-    double px = within(r, x, 50), py = within(r, y, 50);
-    w.create<mine_scrap>(px, py, rt::Motion{15 + r.random(15), r.random(360)});
-  }
-  for (int i = 0; i < 7; ++i) w.create<steam_large>(x + 25, y + 25, rt::Motion{8 + r.random(4), 120 + r.random(120)});
+  scatter<electrics>(w, 5, x, y, 20, 20, 12, 20);
+  scatter<sparks>(w, 5, x, y, 20, 20, 4, 20);
+  scatter<mine_scrap>(w, 5, x, y, 50, 50, 15, 15);
+  plume<steam_large>(w, 7, x, y, 8, 4);
 }
 
 }  // namespace game

@@ -91,27 +91,20 @@ void saucer::firing_cycle() {
 }
 
 // A bullet takes a life, dying or not; the last life starts the death.
-void saucer::touch_bullet(rt::Instance&) {
-  liv -= 1;
-  if (liv <= 0) start_death(kill_cause::bullet, 2);
-}
+void saucer::touch_bullet(rt::Instance&) { lose_life(kill_cause::bullet, 2); }
 
 // Only a lethal cloud hurts, and it is spent on this saucer whatever
 // state the saucer is in.
 void saucer::touch_gas(erosive_gase& cloud) {
   if (cloud.lethal != lethal_state::lethal) return;
   cloud.lethal = lethal_state::spent;
-  if (liv <= 0) return;
-  liv -= 1;
-  if (liv <= 0) start_death(kill_cause::gas, 8);
+  if (liv > 0) lose_life(kill_cause::gas, 8);
 }
 
 // The machine drills through: a live machine ends the saucer whatever its
 // lives, and so does the boost.
 void saucer::touch_machine(player& p) {
-  if (paused()) return;
-  if (p.dying == dying_state::alive) start_death(kill_cause::machine, 5);
-  if (p.kamikaze == kamikaze_state::boosting) start_death(kill_cause::boost, 2);
+  if (!paused()) drilled_through(p);
 }
 
 // A dying saucer neither keeps its glow nor fires.
@@ -123,16 +116,9 @@ void saucer::touch_charge(saucer_charge& glow) {
 
 void saucer::death_effects() {
   rt::World& w = world();
-  rt::Random& r = w.rng();
-  for (int i = 0; i < 10; ++i) {
-    double px = within(r, x, 20), py = within(r, y, 20);
-    w.create<sparks>(px, py, rt::Motion{4 + r.random(20), r.random(360)});
-  }
-  for (int i = 0; i < 10; ++i) {
-    double px = within(r, x, 100), py = within(r, y, 40);
-    w.create<saucer_scrap>(px, py, rt::Motion{2 + r.random(10), r.random(360)});
-  }
-  for (int i = 0; i < 10; ++i) w.create<steam_large>(x + 25, y + 25, rt::Motion{8 + r.random(4), 120 + r.random(120)});
+  scatter<sparks>(w, 10, x, y, 20, 20, 4, 20);
+  scatter<saucer_scrap>(w, 10, x, y, 100, 40, 2, 10);
+  plume<steam_large>(w, 10, x, y, 8, 4);
 }
 
 // The first mission's pointer: an arrow left of the saucer pointing at it,

@@ -32,7 +32,7 @@ inline constexpr int mist = 400;
 // The run's hazards and effects in front of the machine: the score pop-ups
 // over all; the sparks, the shots' puffs and the debris over the enemies they
 // burst from; a saucer's glow over its belly and its beam under it; a shark's
-// torpedo and a jellyfish's slime behind the body they come from; the
+// torpedo over the belly it hangs from and a jellyfish's slime behind it; the
 // shots, nets and ground mines under the enemies they run into; the pickups,
 // scrap and balloons under the enemies; the laser gates with the beam's ends
 // under the balls and the sparks over both; the drone, the shock and the
@@ -43,9 +43,9 @@ inline constexpr int electrics = 130;
 inline constexpr int bullet_cloud = 127;
 inline constexpr int debris = 125;
 inline constexpr int saucer_charge = 121;
+inline constexpr int enemy_torpedo = 121;
 inline constexpr int enemy = 120;
 inline constexpr int laser = 119;
-inline constexpr int enemy_torpedo = 118;
 inline constexpr int enemy_jellyfish_blob = 118;
 inline constexpr int shot = 115;
 inline constexpr int net = 115;

@@ -152,7 +152,6 @@ SpriteId Assets::find_sprite(std::string_view name) const {
   std::string key(name);
   auto it = by_name_.find(key);
   if (it != by_name_.end()) return it->second;
-  if (later_.count(key)) return kNoSprite;
   if (on_missing_ == OnMissingSprite::raise) throw MissingSprite(key);
   if (reported_.insert(key).second) {
     std::string line = "no sprite named \"" + key + "\" in the asset table; it is not drawn";
@@ -164,10 +163,6 @@ SpriteId Assets::find_sprite(std::string_view name) const {
   }
   return kNoSprite;
 }
-
-void Assets::expect_later(const std::vector<std::string>& names) { later_.insert(names.begin(), names.end()); }
-
-bool Assets::expected_later(std::string_view name) const { return later_.count(std::string(name)) > 0; }
 
 bool Assets::replace_frames(SpriteId id, const Image& strip, int k, double origin_x, double origin_y) {
   if (!valid(id)) return false;

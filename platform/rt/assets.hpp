@@ -126,10 +126,6 @@ class Assets {
   SpriteId find_sprite(std::string_view name) const;
   SpriteId sprite_id(std::string_view name) const { return find_sprite(name); }
 
-  // Names of pictures that other work will add; looking one up finds
-  // nothing and is no error meanwhile.
-  void expect_later(const std::vector<std::string>& names);
-  bool expected_later(std::string_view name) const;
   void on_missing_sprite(OnMissingSprite rule) { on_missing_ = rule; }
   // Where a release build reports a missing name (standard error unless set).
   void set_missing_report(std::function<void(const std::string&)> report) { report_ = std::move(report); }
@@ -167,7 +163,6 @@ class Assets {
   const ImageCodec* codec_ = nullptr;
   std::vector<Sprite> sprites_;
   std::unordered_map<std::string, SpriteId> by_name_;
-  std::unordered_set<std::string> later_;
   OnMissingSprite on_missing_;
   std::function<void(const std::string&)> report_;
   mutable std::unordered_set<std::string> reported_;

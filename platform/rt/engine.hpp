@@ -29,8 +29,6 @@ class Game {
   virtual std::vector<GlobalValue> globals() const { return {}; }
   // Sounds by number that the game adds to the asset table before loading.
   virtual std::vector<SoundInfo> sound_table() const { return {}; }
-  // Sprite names the game draws whose pictures are still to come.
-  virtual std::vector<std::string> pictures_to_come() const { return {}; }
 };
 
 struct EngineConfig {

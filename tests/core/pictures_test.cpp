@@ -1,6 +1,4 @@
-// Every sprite name the game's code draws has a picture in the asset table,
-// or is listed among the pictures still to come; a listed name leaves the
-// list once its picture lands.
+// Every sprite name the game's code draws has a picture in the asset table.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,7 +9,6 @@
 #include <sstream>
 #include <string>
 
-#include "core/base/pictures_to_come.hpp"
 #include "game_fixture.hpp"
 
 namespace game {
@@ -33,7 +30,6 @@ std::map<std::string, std::string> names_in_code() {
     for (const auto& e : fs::recursive_directory_iterator(root / folder)) {
       std::string ext = e.path().extension().string();
       if (!e.is_regular_file() || (ext != ".cpp" && ext != ".hpp")) continue;
-      if (e.path().filename() == "pictures_to_come.hpp") continue;  // the list itself
       std::ifstream in(e.path());
       std::stringstream ss;
       ss << in.rdbuf();
@@ -49,8 +45,6 @@ std::map<std::string, std::string> names_in_code() {
   }
   return out;
 }
-
-std::set<std::string> to_come() { return {kPicturesToCome.begin(), kPicturesToCome.end()}; }
 
 struct Pictures : ::testing::Test {
   static void SetUpTestSuite() {
@@ -70,23 +64,11 @@ struct Pictures : ::testing::Test {
   static inline testing::Launch* launch_ = nullptr;
 };
 
-TEST_F(Pictures, EveryNameTheCodeDrawsHasAPictureOrIsStillToCome) {
+TEST_F(Pictures, EveryNameTheCodeDrawsHasAPicture) {
   std::map<std::string, std::string> names = names_in_code();
   EXPECT_GT(names.size(), 60u) << "the scan finds the game's pictures";
-  std::set<std::string> later = to_come();
   for (const auto& [name, file] : names)
-    EXPECT_TRUE(in_table(name) || later.count(name)) << name << " (" << file << ") has no entry in data/assets.ini";
-}
-
-TEST_F(Pictures, ANameStillToComeHasNoPictureYetAndIsStillDrawn) {
-  std::map<std::string, std::string> names = names_in_code();
-  for (const std::string& name : to_come()) {
-    SCOPED_TRACE(name);
-    EXPECT_FALSE(in_table(name)) << "its picture has landed: take it off the list in core/base/pictures_to_come.hpp";
-    EXPECT_TRUE(names.count(name)) << "the code no longer draws it: take it off the list";
-    EXPECT_TRUE(launch_->w().assets().expected_later(name)) << "the runtime knows it is to come";
-  }
-  EXPECT_EQ(to_come().size(), kPicturesToCome.size()) << "each name once";
+    EXPECT_TRUE(in_table(name)) << name << " (" << file << ") has no entry in data/assets.ini";
 }
 
 }  // namespace

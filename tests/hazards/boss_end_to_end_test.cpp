@@ -45,7 +45,9 @@ TEST(FinalMission, FromTheMenuThroughTheBossToEndlessPlay) {
   ASSERT_TRUE(r.start());
   rt::World& w = r.l.w();
   State& s = r.l.s();
-  testing::keep_the_air_clear(w);  // the finger follows the arrows and dodges nothing
+  // The finger follows the arrows and dodges nothing.
+  testing::keep_the_air_clear(w);
+  testing::keep_the_water_clear(w);
   ASSERT_EQ(s.mission_current, mission_final);
   meter_final* m = w.first<meter_final>();
   ASSERT_NE(m, nullptr);

@@ -32,6 +32,18 @@ inline void keep_the_air_clear(rt::World& w, bool spare_ground_shots = false) {
   w.create<air_clearer>(0, 0).ground_shots_too = !spare_ground_shots;
 }
 
+// The same for the water's jellyfish, sharks, torpedoes and slime.
+class water_clearer final : public object<water_clearer> {
+ public:
+  static void declare(rt::TypeDecl<water_clearer>& d) { d.name("water_clearer").z(depth::invisible); }
+  void on_step() override {
+    rt::World& w = world();
+    w.destroy_all<enemy_jellyfish>(), w.destroy_all<enemy_jellyfish_blob>(), w.destroy_all<enemy_shark>();
+    w.destroy_all<enemy_torpedo>();
+  }
+};
+inline void keep_the_water_clear(rt::World& w) { w.create<water_clearer>(0, 0); }
+
 // The spawners now running send no more enemies: their phases no longer
 // end, so a pickup phase stays one and an enemy phase sends nothing more;
 // the enemies already sent are taken away. Later segments' spawners are

@@ -1,8 +1,9 @@
-// Pictures of the air's enemies and the machine's weapons in play, to look
+// Pictures of the enemies and the machine's weapons in play, to look
 // at by eye: a saucer rocking with its glow and its beam, the beam boiling
 // away at the water, a chain of mines with its debris and pop-ups, each
-// weapon at levels 1 and 3, and the first mission's pointer at the air stop
-// and the water stop. Run by hand:
+// weapon at levels 1 and 3, jellyfish trailing slime high and deep in the
+// water with sharks, their bubbles and each stage of their torpedoes, and the
+// first mission's pointer at the air stop and the water stop. Run by hand:
 //   SCRAPDIVE_SHOTS=DIR game_tests --gtest_also_run_disabled_tests --gtest_filter='EnemyShots.*'
 #include <gtest/gtest.h>
 
@@ -85,6 +86,32 @@ TEST(EnemyShots, DISABLED_EachWeaponAtLevelsOneAndThree) {
       r.run(70);
       shot(r, std::string(wp.name) + "_level" + std::to_string(level));
     }
+  }
+}
+
+TEST(EnemyShots, DISABLED_JellyfishSharksAndTheTorpedosThreeStages) {
+  for (rt::Size d : {rt::Size{1280, 720}, rt::Size{2400, 1080}, rt::Size{1024, 768}}) {
+    testing::spawner_scene r(5, 1, 2, d);
+    r.pinned = true;
+    r.pin_y = 1100;
+    rt::World& w = r.w();
+    double vw = w.view().w;
+    // Jellyfish high and deep, drifting, so their trails show.
+    for (double y : {720.0, 880.0, 1040.0}) w.create<enemy_jellyfish>(vw * 0.6 + (y - 700), y);
+    enemy_shark& high = w.create<enemy_shark>(vw * 0.75, 760);
+    enemy_shark& deep = w.create<enemy_shark>(vw * 0.65, 1010);
+    high.egenhastighet = deep.egenhastighet = 0.2;
+    high.timers.set(enemy_shark::timer::torpedo, 2);
+    deep.timers.set(enemy_shark::timer::torpedo, 12);
+    r.run(18);
+    shot(r, "water_swelling_" + size_tag(d));
+    r.run(12);
+    shot(r, "water_fired_" + size_tag(d));
+    r.run(12);
+    shot(r, "water_settled_" + size_tag(d));
+    deep.start_death(kill_cause::torpedo, 2);
+    r.run(4);
+    shot(r, "water_shark_death_" + size_tag(d));
   }
 }
 

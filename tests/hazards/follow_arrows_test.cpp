@@ -2,8 +2,8 @@
 // the machine in the middle of its medium and moves one medium the way an
 // arrow points when one shows up in the machine's band. Such a player is
 // never caught by a gate and only touches the barriers from the right side.
-// The air's enemies, which such a finger does not dodge, are cleared as they
-// come.
+// The air's and the water's enemies, which such a finger does not dodge, are
+// cleared as they come.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -30,6 +30,7 @@ TEST(FollowTheArrows, FiveThousandFramesAcrossTheMediaWithoutAFatalTouch) {
     ASSERT_TRUE(r.start());
     rt::World& w = r.l.w();
     testing::keep_the_air_clear(w);
+    testing::keep_the_water_clear(w);
     player& p = r.p();
     testing::arrow_finger finger{r.l};
     int media_changes = 0, last_band = 0, barrier_touches = 0;

@@ -1,8 +1,8 @@
 // A long seeded run flown by a finger that follows the arrow signs: it takes
 // pickups and scrap on its way through the media, then leaves through the
 // pause menu's exit, and the bank rises by exactly the run's score. The
-// world's instance count stays bounded all the while. The air's enemies,
-// which the finger does not dodge, are cleared as they come.
+// world's instance count stays bounded all the while. The air's and the
+// water's enemies, which the finger does not dodge, are cleared as they come.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,6 +26,7 @@ TEST(LongRun, TenThousandFramesTakePickupsAndBankExactlyTheScore) {
   ASSERT_TRUE(r.start());
   rt::World& w = r.l.w();
   testing::keep_the_air_clear(w);
+  testing::keep_the_water_clear(w);
   State& s = r.l.s();
   player& p = r.p();
   testing::arrow_finger finger{r.l};

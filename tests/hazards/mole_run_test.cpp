@@ -1,7 +1,7 @@
 // A whole seeded run of the mole mission with ground mines and mole drills
 // at their second level and three battery charges, flown by a finger that
-// does what the arrow signs say and dodges nothing but the air's enemies
-// (cleared as they come): underground the drills dig in and launch their
+// does what the arrow signs say and dodges nothing but the air's and the
+// water's enemies (cleared as they come): underground the drills dig in and launch their
 // shots, the weapons kill drills and shots, the shots that reach the
 // machine still count, and the tenth shot killed completes the mission with
 // its panel. No drill, hole or shot outlives its left bound.
@@ -33,6 +33,7 @@ TEST(MoleRun, TheTenthShotKilledInASeededRunCompletesTheMission) {
   player& p = r.p();
   ASSERT_EQ(s.mission_current, 17);
   testing::keep_the_air_clear(w, true);
+  testing::keep_the_water_clear(w);
   testing::arrow_finger finger{r.l};
   int frames = 0, completed = -1, drills_seen = 0, shots_seen = 0, outlived = 0;
   std::set<rt::Serial> seen;

@@ -275,11 +275,14 @@ TEST(EnemySpawner, EnemiesMoveWithTheGroundRaiseTheirFlagAndGoPastTheirBound) {
     if (t == "enemy_shark") e = &w.create<enemy_shark>(x0, c.y);
     if (t == "enemy_drill") e = &w.create<enemy_drill>(x0, c.y);
     ASSERT_NE(e, nullptr);
-    // The saucer and the mine move at their own share of the ground's speed
-    // times the pace factor: both held at 1 here (the pace does not rise
-    // while the tutorial shows).
+    // The saucer, the mine and the shark move at their own share of the
+    // ground's speed times the pace factor: both held at 1 here (the pace
+    // does not rise while the tutorial shows).
     if (auto* s = dynamic_cast<saucer*>(e)) s->egenhastighet = 1;
     if (auto* m = dynamic_cast<mine*>(e)) m->egenhastighet = 1;
+    if (auto* s = dynamic_cast<enemy_shark*>(e)) s->egenhastighet = 1;
+    // The jellyfish drifts on its own over the ground; held still here.
+    if (auto* j = dynamic_cast<enemy_jellyfish*>(e)) j->random_hspeed = 0, j->vspeed = 0;
     r.s().hastighet = 1;
     r.s().visa_tutorial = 1;
     r.step();

@@ -4,6 +4,8 @@
 // then back to the main menu for the next one.
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "menus/run_end_buttons.hpp"
 #include "missions/menu_mission_reward.hpp"
 #include "missions/mission_completed.hpp"
@@ -91,18 +93,32 @@ struct Climb {
   }
   static constexpr double kInReach = 160;  // just beyond the nose: a few frames of drift
   static constexpr double kOverdue = 10;   // past the failed draws that force a mission item
-  // Stands in for the completion that a run object (a mine's, a jellyfish's
-  // or an enemy shot's death, a pickup's or a scrap piece's take) runs in
-  // its own event, with its action on the tracker.
-  template <class T>
-  void run_object_completes(int mission) {
-    if (complete_mission(l.w(), mission)) l.w().each<T>([](T& t) { t.remove_in(30); });
-  }
   // A saucer where the machine flies: the machine drills through it and it
   // dies 5 frames later.
   void saucer_on_machine() {
     player& m = p();
     l.w().create<saucer>(m.x + 40, m.y);
+  }
+  // A shark where the machine flies: the machine drills through it and it
+  // dies 5 frames later.
+  void shark_on_machine() {
+    player& m = p();
+    l.w().create<enemy_shark>(m.x + 40, m.y);
+  }
+  // A jellyfish where the machine swims with a battery charge: the charge
+  // takes the sting and the jellyfish dies the next frame.
+  void jellyfish_on_machine_with_a_charge() {
+    player& m = p();
+    m.temp_gadget_batteri = 1;
+    l.w().create<enemy_jellyfish>(m.x, m.y);
+  }
+  // A shark on its last life in the water ahead of the machine, and the
+  // weapon that takes it: a net (its gadget bought) or a torpedo.
+  template <class Weapon>
+  void shark_taken_by() {
+    if (std::is_same_v<Weapon, net>) l.s().gadget[fiskenet] = 1;
+    l.w().create<enemy_shark>(kAhead, kWet).liv = 1;
+    l.w().create<Weapon>(kAhead, kWet);
   }
   // A saucer ahead of the machine with three bullets in it.
   void saucer_shot_down() {
@@ -139,7 +155,7 @@ struct Climb {
     l.w().create<Enemy>(kAhead, kDeep);
     l.w().create<Weapon>(kAhead, kDeep);
   }
-  static constexpr double kAhead = 800, kHigh = 300, kDeep = 1400;
+  static constexpr double kAhead = 800, kHigh = 300, kWet = 880, kDeep = 1400;
 };
 
 struct Rung {
@@ -147,27 +163,17 @@ struct Rung {
   const char* tracker;
   int photo;  // the reward panel's frame of menu_photo
   band keep;  // where the finger keeps the machine from the last step on
-  // Flies into place and sets the run just short of its goal.
+  // Flies into place and sets the run just short of its goal; the game's
+  // own entities take the last step while the finger flies.
   void (*short_of_goal)(Climb&);
-  // When set, the test takes the last step by hand, and `real_last_step`
-  // names the run object that will take it once it exists; else the game's
-  // own entities take it while the finger flies.
-  void (*last_step)(Climb&) = nullptr;
-  const char* real_last_step = nullptr;
 };
-
-// A counter one short, then raised by hand.
-#define ONE_SHORT(field, target) [](Climb& c) { c.p().field = (target) - 1; }
-#define ONE_MORE(field) [](Climb& c) { c.p().field += 1; }
 
 // clang-format off
 const Rung kLadder[] = {
-    // last step by the real entity once it exists
     {1, "counter_ufohunt", 0, band::air,
      [](Climb& c) { c.p().kills_ufos = 2, c.saucer_on_machine(); }},
     {2, "collector_stockpile", 1, band::air, [](Climb& c) { c.pickup_of_kind(pickup::gas_can); }},
-    // last step by the real entity once it exists
-    {3, "counter_sharkattack", 2, band::air, [](Climb&) {}, ONE_MORE(kills_sharks), "a shark drilled through"},
+    {3, "counter_sharkattack", 2, band::air, [](Climb& c) { c.shark_on_machine(); }},
     {4, "meter_tunneling", 9, band::underground,
      [](Climb& c) { c.settle(band::underground); c.tracker<meter_tunneling>().underground_distance = 499; }},
     {5, "collector_engine", 8, band::air, [](Climb& c) { c.pickup_of_kind(pickup::engine); }},
@@ -184,10 +190,8 @@ const Rung kLadder[] = {
      [](Climb& c) { c.settle(band::water); c.tracker<meter_submarine>().water_distance = 749; }},
     {13, "transforming_controller", 18, band::water,
      [](Climb& c) { c.settle(band::air); c.p().times_in_water = 2; }},
-    // last step by the real entity once it exists
-    {14, "counter_catching", 14, band::air, ONE_SHORT(kills_jellyfishes, 3),
-     [](Climb& c) { c.p().kills_jellyfishes += 1; c.run_object_completes<counter_catching>(14); },
-     "a jellyfish met by a machine with a battery charge"},
+    {14, "counter_catching", 14, band::water,
+     [](Climb& c) { c.settle(band::water), c.p().kills_jellyfishes = 2, c.jellyfish_on_machine_with_a_charge(); }},
     {15, "meter_propeller", 16, band::air,
      [](Climb& c) { c.settle(band::air); c.tracker<meter_propeller>().air_distance = 1499; }},
     {16, "collector_festivity", 6, band::air,
@@ -214,9 +218,7 @@ const Rung kLadder[] = {
      [](Climb& c) { c.p().kills_with_gas = 4, c.mine_set_off_by<erosive_gase>(); }},
     {23, "meter_underground", 9, band::underground,
      [](Climb& c) { c.settle(band::underground); c.tracker<meter_underground>().underground_distance = 1499; }},
-    // last step by the real entity once it exists
-    {24, "counter_dolphin", 2, band::air, ONE_SHORT(kills_sharks, 20), ONE_MORE(kills_sharks),
-     "a shark drilled through"},
+    {24, "counter_dolphin", 2, band::air, [](Climb& c) { c.p().kills_sharks = 19, c.shark_on_machine(); }},
     {25, "controller_ascend", 4, band::air, [](Climb& c) { c.settle(band::water); c.p().times_in_air = 3; }},
     {26, "collector_dog", 35, band::air,
      [](Climb& c) { c.p().pickups_spring = 2, c.p().pickups_gas = 1, c.pickup_of_kind(pickup::barrel); }},
@@ -227,9 +229,7 @@ const Rung kLadder[] = {
        c.tracker<controller_boots>().boot_left_picked = item_picked_state::taken;
        c.pickup_of_kind(pickup::right_boot, band::underground);
      }},
-    // last step by the real entity once it exists
-    {29, "counter_nets", 28, band::air, ONE_SHORT(kills_with_nets, 5), ONE_MORE(kills_with_nets),
-     "a net on a shark"},
+    {29, "counter_nets", 28, band::air, [](Climb& c) { c.p().kills_with_nets = 4, c.shark_taken_by<net>(); }},
     {30, "collector_gasstorage", 26, band::air,
      [](Climb& c) { c.p().pickups_gas = 1, c.pickup_of_kind(pickup::gas_can); }},
     {31, "controller_descend", 31, band::underground, [](Climb& c) { c.settle(band::water); c.p().times_in_ground = 2; }},
@@ -277,9 +277,8 @@ const Rung kLadder[] = {
      [](Climb& c) { c.p().kills_with_drills = 19, c.met_by_a_weapon<enemy_drill, gadget_drill>(); }},
     {44, "meter_airshow", 16, band::air,
      [](Climb& c) { c.settle(band::air); c.tracker<meter_airshow>().air_distance = 2499; }},
-    // last step by the real entity once it exists
-    {45, "counter_torpedoes", 20, band::air, ONE_SHORT(kills_with_torpedoes, 10), ONE_MORE(kills_with_torpedoes),
-     "a torpedo on a shark"},
+    {45, "counter_torpedoes", 20, band::air,
+     [](Climb& c) { c.p().kills_with_torpedoes = 9, c.shark_taken_by<torped>(); }},
     {46, "counter_soilwar", 7, band::underground,
      [](Climb& c) { c.ground_mines_fired(), c.p().session_underground_weapons = 149; }},
     {47, "collector_battery", 24, band::air,
@@ -328,7 +327,6 @@ void climb(Launch& l, const Rung& rung) {
   rung.short_of_goal(c);
   ASSERT_FALSE(::testing::Test::HasFatalFailure());
   ASSERT_EQ(s.mission, n) << "just short of the goal";
-  if (rung.last_step) rung.last_step(c);
 
   // The completing frame F.
   int f = -1;

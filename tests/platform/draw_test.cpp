@@ -274,14 +274,12 @@ TEST(Draw, DecodeUtf8ReadsStrayBytesAsLatin1) {
 
 // ---- sprite names the table lacks ----
 
-TEST(SpriteNames, AMissingNameIsAnErrorOrReportedOnceAndANameToComeIsQuiet) {
+TEST(SpriteNames, AMissingNameIsAnErrorOrReportedOnce) {
   rt::Assets a;
   rt::SpriteId known = a.add_sprite(fixture::box_sprite("known_sprite", 4, 4));
-  a.expect_later({"later_sprite"});
 
   a.on_missing_sprite(rt::OnMissingSprite::raise);
   EXPECT_EQ(a.find_sprite("known_sprite"), known);
-  EXPECT_EQ(a.find_sprite("later_sprite"), rt::kNoSprite);
   try {
     a.find_sprite("lost_sprite");
     ADD_FAILURE() << "no error";
@@ -296,9 +294,8 @@ TEST(SpriteNames, AMissingNameIsAnErrorOrReportedOnceAndANameToComeIsQuiet) {
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(a.find_sprite("lost_sprite"), rt::kNoSprite);
     EXPECT_EQ(a.find_sprite("other_sprite"), rt::kNoSprite);
-    EXPECT_EQ(a.find_sprite("later_sprite"), rt::kNoSprite);
   }
-  ASSERT_EQ(reports.size(), 2u) << "once per name, none for a name to come";
+  ASSERT_EQ(reports.size(), 2u) << "once per name";
   EXPECT_NE(reports[0].find("\"lost_sprite\""), std::string::npos) << reports[0];
   EXPECT_NE(reports[1].find("\"other_sprite\""), std::string::npos) << reports[1];
 }
