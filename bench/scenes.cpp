@@ -107,6 +107,14 @@ void Played::hold_at(double y, int frames) {
   }
 }
 
+void Played::advance() {
+  if (hold_y_ < 0) {
+    h_->run(1);
+  } else {
+    hold_at(hold_y_, 1);
+  }
+}
+
 bool Played::play(Scene s, std::string& error) {
   rt::headless::Harness& h = *h_;
   if (h.run_until([&] { return h.world().exists<game::menu_button_scores>(); }, 200) < 0) {
@@ -119,15 +127,12 @@ bool Played::play(Scene s, std::string& error) {
   }
   if (!take_off(error)) return false;
   quiet_run(h.world());
+  hold_y_ = s == Scene::air_run ? kAirY : s == Scene::underground_run ? kGroundY : kWaterY;
   switch (s) {
     case Scene::air_run:
-      hold_at(kAirY, 240);
-      break;
     case Scene::water_run:
-      hold_at(kWaterY, 240);
-      break;
     case Scene::underground_run:
-      hold_at(kGroundY, 240);
+      hold_at(hold_y_, 240);
       break;
     case Scene::boss_fight:
       hold_at(kWaterY, 40);

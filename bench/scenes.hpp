@@ -37,6 +37,10 @@ class Played {
   static std::unique_ptr<Played> make(Scene s, const std::filesystem::path& data_dir, std::string& error,
                                       rt::Size display = {1280, 720});
 
+  // Plays one more frame the way the scene plays: the finger keeps holding
+  // the machine at the scene's height.
+  void advance();
+
   rt::headless::Harness& harness() { return *h_; }
   rt::World& world() { return h_->world(); }
   game::State& state() { return g_->state(); }
@@ -50,6 +54,7 @@ class Played {
   void hold_at(double y, int frames);
   std::unique_ptr<rt::headless::Harness> h_;
   std::unique_ptr<game::Game> g_;
+  double hold_y_ = -1;  // the height the finger keeps the machine at; none on the menu
 };
 
 }  // namespace scenes

@@ -32,14 +32,12 @@ WindowBackend::WindowBackend(WindowConfig cfg) : cfg_(std::move(cfg)), audio_(st
     return;
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  sprites_ = std::make_unique<SpriteRenderer>(renderer_);
 }
 
 WindowBackend::~WindowBackend() {
   audio_.reset();
   if (mixer_open_) close_mixer();
-  sprites_.reset();
-  if (target_) SDL_DestroyTexture(target_);
+  if (frame_) SDL_DestroyTexture(frame_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -56,7 +54,7 @@ std::string WindowBackend::pref_path() {
 void WindowBackend::set_view_size(int w, int h) {
   view_ = {w, h};
   if (!renderer_) return;
-  // Draw into a w x h target, held to the renderer's largest texture.
+  // The frame's texture, held to the renderer's largest texture.
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
   int tw = w, th = h;
@@ -65,12 +63,15 @@ void WindowBackend::set_view_size(int w, int h) {
   double fit = std::min(static_cast<double>(tw) / w, static_cast<double>(th) / h);
   tw = std::max(1, static_cast<int>(w * fit));
   th = std::max(1, static_cast<int>(h * fit));
-  if (target_ && tw == target_w_ && th == target_h_) return;
-  if (target_) SDL_DestroyTexture(target_);
-  target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, tw, th);
-  if (target_) SDL_SetTextureScaleMode(target_, SDL_ScaleModeLinear);
-  target_w_ = tw;
-  target_h_ = th;
+  if (frame_ && tw == frame_w_ && th == frame_h_) return;
+  if (frame_) SDL_DestroyTexture(frame_);
+  frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, tw, th);
+  if (frame_) {
+    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
+  }
+  frame_w_ = tw;
+  frame_h_ = th;
 }
 
 void WindowBackend::load_sounds(Assets& assets) {
@@ -212,38 +213,44 @@ bool WindowBackend::pump(std::uint64_t, InputAccumulator& input) {
 }
 
 void WindowBackend::present(const DrawList& list, const Assets& assets, std::uint64_t) {
-  if (!renderer_) return;
-  if (target_) {
-    SDL_SetRenderTarget(renderer_, target_);
-    SDL_RenderSetScale(renderer_, static_cast<float>(target_w_) / view_.w, static_cast<float>(target_h_) / view_.h);
+  if (!renderer_ || !frame_) return;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(frame_, nullptr, &pixels, &pitch) != 0) return;
+  if (frame_w_ == view_.w && frame_h_ == view_.h) {
+    sprites_.render(list, assets, {static_cast<std::uint32_t*>(pixels), view_.w, view_.h, pitch / 4});
+  } else {
+    // A view larger than the renderer's textures is drawn whole and shrunk.
+    canvas_.resize(static_cast<size_t>(view_.w) * view_.h);
+    sprites_.render(list, assets, {canvas_.data(), view_.w, view_.h, view_.w});
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(canvas_.data(), view_.w, view_.h, 32, view_.w * 4,
+                                                           SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* to =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, frame_w_, frame_h_, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+    if (from && to) SDL_SoftStretchLinear(from, nullptr, to, nullptr);
+    if (from) SDL_FreeSurface(from);
+    if (to) SDL_FreeSurface(to);
   }
-  sprites_->render(list, assets);
-  SDL_RenderSetScale(renderer_, 1, 1);
-  if (target_) {
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    double s = std::min(static_cast<double>(ow) / view_.w, static_cast<double>(oh) / view_.h);
-    SDL_FRect dst{static_cast<float>((ow - view_.w * s) / 2), static_cast<float>((oh - view_.h * s) / 2),
-                  static_cast<float>(view_.w * s), static_cast<float>(view_.h * s)};
-    SDL_RenderCopyF(renderer_, target_, nullptr, &dst);
-  }
+  SDL_UnlockTexture(frame_);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  double s = std::min(static_cast<double>(ow) / view_.w, static_cast<double>(oh) / view_.h);
+  SDL_FRect dst{static_cast<float>((ow - view_.w * s) / 2), static_cast<float>((oh - view_.h * s) / 2),
+                static_cast<float>(view_.w * s), static_cast<float>(view_.h * s)};
+  SDL_RenderCopyF(renderer_, frame_, nullptr, &dst);
   SDL_RenderPresent(renderer_);
 }
 
 bool WindowBackend::save_png(const DrawList& list, const Assets& assets, const std::filesystem::path& path) {
-  if (!renderer_ || !target_) return false;
-  SDL_SetRenderTarget(renderer_, target_);
-  SDL_RenderSetScale(renderer_, static_cast<float>(target_w_) / view_.w, static_cast<float>(target_h_) / view_.h);
-  sprites_->render(list, assets);
-  SDL_RenderSetScale(renderer_, 1, 1);
+  if (view_.w <= 0 || view_.h <= 0) return false;
+  std::vector<std::uint32_t> px(static_cast<size_t>(view_.w) * view_.h);
+  Canvas canvas{px.data(), view_.w, view_.h, view_.w};
+  sprites_.render(list, assets, canvas);
   Image img;
-  bool ok = read_target(renderer_, target_w_, target_h_, img);
-  SDL_SetRenderTarget(renderer_, nullptr);
-  for (size_t i = 3; i < img.rgba.size(); i += 4) img.rgba[i] = 255;
-  return ok && images_.save_png(img, path);
+  canvas_to_image(canvas, img);
+  return images_.save_png(img, path);
 }
 
 void WindowBackend::end_frame() {
