@@ -1,5 +1,7 @@
 #include "sdl/image_io.hpp"
 
+#include "rt/png_write.hpp"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -41,14 +43,6 @@ bool load_image(const std::filesystem::path& path, int w, int h, Image& out) {
   return true;
 }
 
-bool save_image_png(const Image& img, const std::filesystem::path& path) {
-  if (img.empty()) return false;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(img.rgba.data()), img.w, img.h, 32,
-                                                      img.w * 4, SDL_PIXELFORMAT_RGBA32);
-  if (!s) return false;
-  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-  SDL_FreeSurface(s);
-  return ok;
-}
+bool save_image_png(const Image& img, const std::filesystem::path& path) { return write_png(img, path); }
 
 }  // namespace rt
