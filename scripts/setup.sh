@@ -3,8 +3,10 @@
 # it installs them; otherwise it prints the one apt command to run.
 set -euo pipefail
 
+# vorbis-tools encodes the songs at build time and sox reads them back for
+# the sound check.
 packages=(cmake g++ make pkg-config python3 libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsimpleini-dev
-          libgtest-dev libbenchmark-dev)
+          libgtest-dev libbenchmark-dev vorbis-tools sox)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,10 +1,6 @@
 #include "headless/headless.hpp"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include "rt/engine.hpp"
-#include "sdl/mixer.hpp"
 #include "sdl/soft_render.hpp"
 
 namespace rt::headless {
@@ -16,15 +12,8 @@ HeadlessBackend::~HeadlessBackend() = default;
 void HeadlessBackend::set_view_size(int w, int h) { view_ = {w, h}; }
 
 void HeadlessBackend::load_sounds(Assets& assets) {
-  // Decode every sound once on the dummy driver to learn its length; the
-  // voices themselves are simulated.
-  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-  if (sdl::open_mixer()) {
-    std::array<Mix_Chunk*, Audio::kSounds> chunks{};
-    sdl::load_chunks(assets, chunks);
-    sdl::free_chunks(chunks);
-    sdl::close_mixer();
-  }
+  // The voices are simulated: only the lengths are needed, and they come
+  // with the sound table.
   audio_.set_lengths(assets);
 }
 

@@ -89,7 +89,10 @@ struct SoundInfo {
   std::string name;
   std::string file;    // relative to the data directory
   bool looped = false;
-  int length_frames = 0;  // filled by the audio backend from the decoded file
+  int length_frames = 0;  // from the build's table of sound lengths (read_sound_lengths)
+  // Played as music streamed from its file, one such sound at a time; the
+  // others are decoded whole when the sounds load.
+  bool stream = false;
 };
 
 // Builds the collision shapes of a sprite from its frames and mask settings.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "rt/sim_audio.hpp"
 
 namespace rt::sdl {
 
@@ -28,16 +27,11 @@ void close_mixer() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void load_chunks(Assets& assets, std::array<Mix_Chunk*, Audio::kSounds>& chunks) {
-  int rate = 0, channels = 0;
-  Uint16 format = 0;
-  Mix_QuerySpec(&rate, &format, &channels);
-  int bytes = SDL_AUDIO_BITSIZE(format) / 8;
-  for (SoundInfo& s : assets.sounds_mut()) {
-    if (!Audio::valid(s.number) || s.file.empty()) continue;
+void load_chunks(const Assets& assets, std::array<Mix_Chunk*, Audio::kSounds>& chunks) {
+  for (const SoundInfo& s : assets.sounds()) {
+    if (!Audio::valid(s.number) || s.file.empty() || s.stream) continue;
     Mix_Chunk* c = Mix_LoadWAV((assets.data_dir / s.file).c_str());
     if (!c) continue;
-    s.length_frames = sound_frames(c->alen, rate, channels, bytes);
     if (chunks[static_cast<size_t>(s.number)]) Mix_FreeChunk(chunks[static_cast<size_t>(s.number)]);
     chunks[static_cast<size_t>(s.number)] = c;
   }
@@ -50,18 +44,41 @@ void free_chunks(std::array<Mix_Chunk*, Audio::kSounds>& chunks) {
   }
 }
 
-MixerAudio::MixerAudio(Assets& assets) {
+MixerAudio::MixerAudio(const Assets& assets) {
   volume_.fill(1.0);
   load_chunks(assets, chunks_);
+  for (const SoundInfo& s : assets.sounds())
+    if (valid(s.number) && s.stream && !s.file.empty()) songs_[static_cast<size_t>(s.number)] = assets.data_dir / s.file;
 }
 
 MixerAudio::~MixerAudio() {
   Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  if (music_) Mix_FreeMusic(music_);
   free_chunks(chunks_);
 }
 
+// Music is mixed at the volume a chunk's voice gets on its channel.
+constexpr int kMusicVolume = MIX_MAX_VOLUME * 5 / 8;
+
+void MixerAudio::start_song(int n, bool looped) {
+  // A song that is fading out is cut at once, so the new one never waits.
+  Mix_HaltMusic();
+  if (music_) Mix_FreeMusic(music_);
+  song_ = -1;
+  music_ = Mix_LoadMUS(songs_[static_cast<size_t>(n)].c_str());
+  if (!music_) return;
+  Mix_VolumeMusic(static_cast<int>(std::lround(volume_[static_cast<size_t>(n)] * kMusicVolume)));
+  if (Mix_PlayMusic(music_, looped ? -1 : 0) == 0) song_ = n;
+}
+
 void MixerAudio::start(int n, bool looped) {
-  if (!valid(n) || !chunks_[static_cast<size_t>(n)]) return;
+  if (!valid(n)) return;
+  if (!songs_[static_cast<size_t>(n)].empty()) {
+    start_song(n, looped);
+    return;
+  }
+  if (!chunks_[static_cast<size_t>(n)]) return;
   int ch = pool_.pick([](int c) { return Mix_Playing(c) != 0; });
   if (ch < 0) return;
   Mix_HaltChannel(ch);
@@ -79,6 +96,11 @@ constexpr int kStopFadeMs = 12;
 
 void MixerAudio::stop(int n) {
   if (!valid(n)) return;
+  if (n == song_) {
+    Mix_FadeOutMusic(kStopFadeMs);
+    song_ = -1;
+    return;
+  }
   for (int c = 0; c < VoicePool::kChannels; ++c) {
     if (pool_.voice(c).sound == n && Mix_Playing(c)) {
       Mix_FadeOutChannel(c, kStopFadeMs);
@@ -88,6 +110,8 @@ void MixerAudio::stop(int n) {
 }
 
 bool MixerAudio::playing(int n) const {
+  if (!valid(n)) return false;
+  if (!songs_[static_cast<size_t>(n)].empty()) return n == song_ && Mix_PlayingMusic();
   for (int c = 0; c < VoicePool::kChannels; ++c)
     if (pool_.voice(c).sound == n && Mix_Playing(c)) return true;
   return false;
@@ -97,12 +121,15 @@ void MixerAudio::set_volume(int n, double v) {
   if (!valid(n)) return;
   v = std::clamp(std::isfinite(v) ? v : 0.0, 0.0, 1.0);
   volume_[static_cast<size_t>(n)] = v;
+  if (n == song_) Mix_VolumeMusic(static_cast<int>(std::lround(v * kMusicVolume)));
   // A chunk's volume is applied while mixing, so playing voices change too.
   if (chunks_[static_cast<size_t>(n)])
     Mix_VolumeChunk(chunks_[static_cast<size_t>(n)], static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
 }
 
 void MixerAudio::stop_everything() {
+  if (song_ >= 0) Mix_FadeOutMusic(kStopFadeMs);
+  song_ = -1;
   Mix_FadeOutChannel(-1, kStopFadeMs);
   for (int c = 0; c < VoicePool::kChannels; ++c) pool_.clear(c);
 }
@@ -110,8 +137,10 @@ void MixerAudio::stop_everything() {
 void MixerAudio::pause_output(bool paused) {
   if (paused) {
     Mix_Pause(-1);
+    Mix_PauseMusic();
   } else {
     Mix_Resume(-1);
+    Mix_ResumeMusic();
   }
 }
 
