@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 
 namespace rt::sdl {
@@ -27,19 +29,61 @@ void close_mixer() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+namespace {
+
+// A sound file decoded and converted to the mixer's format into a buffer of
+// exactly its size (the conversion itself needs room for several times the
+// sound), as a chunk that owns nothing: free_chunks frees the buffer.
+Mix_Chunk* load_exact(const std::filesystem::path& file) {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  if (!Mix_QuerySpec(&rate, &format, &channels)) return nullptr;
+  SDL_AudioSpec spec{};
+  Uint8* wav = nullptr;
+  Uint32 len = 0;
+  if (!SDL_LoadWAV(file.c_str(), &spec, &wav, &len)) return nullptr;
+  SDL_AudioCVT cvt{};
+  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, format, static_cast<Uint8>(channels), rate) < 0) {
+    SDL_FreeWAV(wav);
+    return nullptr;
+  }
+  cvt.len = static_cast<int>(len);
+  std::vector<Uint8> work(static_cast<size_t>(len) * static_cast<size_t>(std::max(1, cvt.len_mult)));
+  std::memcpy(work.data(), wav, len);
+  SDL_FreeWAV(wav);
+  cvt.buf = work.data();
+  if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) return nullptr;
+  Uint32 out_len = static_cast<Uint32>(cvt.needed ? cvt.len_cvt : cvt.len);
+  auto* buf = static_cast<Uint8*>(SDL_malloc(std::max<Uint32>(out_len, 1)));
+  if (!buf) return nullptr;
+  std::memcpy(buf, work.data(), out_len);
+  Mix_Chunk* c = Mix_QuickLoad_RAW(buf, out_len);
+  if (!c) SDL_free(buf);
+  return c;
+}
+
+}  // namespace
+
 void load_chunks(const Assets& assets, std::array<Mix_Chunk*, Audio::kSounds>& chunks) {
   for (const SoundInfo& s : assets.sounds()) {
     if (!Audio::valid(s.number) || s.file.empty() || s.stream) continue;
-    Mix_Chunk* c = Mix_LoadWAV((assets.data_dir / s.file).c_str());
+    Mix_Chunk* c = load_exact(assets.data_dir / s.file);
     if (!c) continue;
-    if (chunks[static_cast<size_t>(s.number)]) Mix_FreeChunk(chunks[static_cast<size_t>(s.number)]);
+    if (chunks[static_cast<size_t>(s.number)]) {
+      SDL_free(chunks[static_cast<size_t>(s.number)]->abuf);
+      Mix_FreeChunk(chunks[static_cast<size_t>(s.number)]);
+    }
     chunks[static_cast<size_t>(s.number)] = c;
   }
 }
 
 void free_chunks(std::array<Mix_Chunk*, Audio::kSounds>& chunks) {
   for (Mix_Chunk*& c : chunks) {
-    if (c) Mix_FreeChunk(c);
+    if (c) {
+      Uint8* buf = c->abuf;
+      Mix_FreeChunk(c);
+      SDL_free(buf);
+    }
     c = nullptr;
   }
 }

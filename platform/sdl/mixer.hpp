@@ -18,7 +18,7 @@ namespace rt::sdl {
 bool open_mixer();
 void close_mixer();
 // Loads the chunk of every sound in the table that is not streamed (null
-// where a file is missing).
+// where a file is missing), each in a buffer of its own size.
 void load_chunks(const Assets& assets, std::array<Mix_Chunk*, Audio::kSounds>& chunks);
 void free_chunks(std::array<Mix_Chunk*, Audio::kSounds>& chunks);
 

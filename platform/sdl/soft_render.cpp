@@ -137,16 +137,18 @@ Raster cut_and_scale(const Image& frame, const SDL_Rect& src, int w, int h) {
 }
 
 // A run of one stored row: `n` pixels from column `x`, all opaque, all
-// translucent, or all one translucent colour; the pixels between runs are
-// wholly transparent.
+// translucent, or all one translucent colour, kept from px[at] on (a flat
+// run keeps one pixel); the pixels between runs are wholly transparent and
+// not kept.
 enum class RunKind : std::uint8_t { opaque, translucent, flat };
 struct Run {
   std::uint16_t x = 0, n = 0;
   RunKind kind = RunKind::opaque;
+  std::uint32_t at = 0;
 };
 
 // A picture as it is placed: `w` x `h` at the call's point, its visible
-// pixels kept from (ox, oy) on as rows of runs, with each row's longest
+// pixels in the box from (ox, oy) on kept as rows of runs, with each row's longest
 // opaque run [solid_l, solid_r) for hiding what lies behind. An opaque
 // picture of one colour keeps only that colour. A picture with the call's
 // colour multiplied in (`tinted`) blends by the modulated formula throughout.
@@ -184,17 +186,13 @@ Picture trimmed(const Raster& r, Mix mix) {
       }
   if (rr < 0) return p;
   p.ox = l, p.oy = t, p.pw = rr - l + 1, p.ph = b - t + 1;
-  p.px.resize(static_cast<size_t>(p.pw) * p.ph);
-  for (int y = 0; y < p.ph; ++y)
-    std::memcpy(&p.px[static_cast<size_t>(y) * p.pw], &r.px[static_cast<size_t>(t + y) * r.w + l],
-                static_cast<size_t>(p.pw) * 4);
+  auto at = [&](int x, int y) { return r.px[static_cast<size_t>(t + y) * r.w + l + x]; };
   bool one = true;
-  for (std::uint32_t v : p.px) one = one && v == p.px[0];
-  if (one && (p.px[0] >> 24) == 255) {
+  for (int y = 0; y < p.ph && one; ++y)
+    for (int x = 0; x < p.pw && one; ++x) one = at(x, y) == at(0, 0);
+  if (one && (at(0, 0) >> 24) == 255) {
     p.uniform = true;
-    p.colour = p.px[0];
-    p.px.clear();
-    p.px.shrink_to_fit();
+    p.colour = at(0, 0);
     return p;
   }
   p.row_runs.reserve(static_cast<size_t>(p.ph) + 1);
@@ -202,9 +200,8 @@ Picture trimmed(const Raster& r, Mix mix) {
   p.solid_r.assign(static_cast<size_t>(p.ph), 0);
   for (int y = 0; y < p.ph; ++y) {
     p.row_runs.push_back(static_cast<std::uint32_t>(p.runs.size()));
-    const std::uint32_t* row = &p.px[static_cast<size_t>(y) * p.pw];
     for (int x = 0; x < p.pw;) {
-      std::uint32_t a = row[x] >> 24;
+      std::uint32_t a = at(x, y) >> 24;
       if (a == 0) {
         ++x;
         continue;
@@ -212,9 +209,11 @@ Picture trimmed(const Raster& r, Mix mix) {
       bool opaque = a == 255;
       int e = x + 1;
       bool flat = true;
-      while (e < p.pw && (row[e] >> 24) != 0 && ((row[e] >> 24) == 255) == opaque) flat = flat && row[e] == row[x], ++e;
+      while (e < p.pw && (at(e, y) >> 24) != 0 && ((at(e, y) >> 24) == 255) == opaque) flat = flat && at(e, y) == at(x, y), ++e;
       RunKind kind = opaque ? RunKind::opaque : flat && e - x > 1 ? RunKind::flat : RunKind::translucent;
-      p.runs.push_back({static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(e - x), kind});
+      p.runs.push_back({static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(e - x), kind,
+                        static_cast<std::uint32_t>(p.px.size())});
+      for (int k = x; k < (kind == RunKind::flat ? x + 1 : e); ++k) p.px.push_back(at(k, y));
       if (opaque && e - x > p.solid_r[static_cast<size_t>(y)] - p.solid_l[static_cast<size_t>(y)]) {
         p.solid_l[static_cast<size_t>(y)] = static_cast<std::uint16_t>(x);
         p.solid_r[static_cast<size_t>(y)] = static_cast<std::uint16_t>(e);
@@ -224,6 +223,7 @@ Picture trimmed(const Raster& r, Mix mix) {
   }
   p.row_runs.push_back(static_cast<std::uint32_t>(p.runs.size()));
   p.runs.shrink_to_fit();
+  p.px.shrink_to_fit();
   return p;
 }
 
@@ -762,12 +762,18 @@ struct SoftRenderer::Impl {
     }
     const int px0 = j.x + p.ox;
     const int v = yy - (j.y + p.oy);
-    const std::uint32_t* srow = &p.px[static_cast<size_t>(v) * p.pw] - px0;  // indexed by canvas column
     for (std::uint32_t r = p.row_runs[static_cast<size_t>(v)]; r < p.row_runs[static_cast<size_t>(v) + 1]; ++r) {
       const Run& run = p.runs[r];
       int ra = std::max(a, px0 + run.x), rb = std::min(b, px0 + run.x + run.n);
       if (ra >= rb) continue;
-      if (run.kind == RunKind::opaque && (!modulated || m.a == 255)) {
+      const std::uint32_t* srow = &p.px[run.at] - (px0 + run.x);  // indexed by canvas column
+      if (run.kind == RunKind::flat) {
+        if (modulated) {
+          for (int i = ra; i < rb; ++i) drow[i] = mix_modulated(p.px[run.at], drow[i], m);
+        } else {
+          mix_flat(p.px[run.at], drow + ra, rb - ra, p.mix);
+        }
+      } else if (run.kind == RunKind::opaque && (!modulated || m.a == 255)) {
         if (!modulated) {
           std::memcpy(drow + ra, srow + ra, static_cast<size_t>(rb - ra) * 4);
         } else {
@@ -775,8 +781,6 @@ struct SoftRenderer::Impl {
         }
       } else if (modulated) {
         for (int i = ra; i < rb; ++i) drow[i] = mix_modulated(srow[i], drow[i], m);
-      } else if (run.kind == RunKind::flat) {
-        mix_flat(srow[ra], drow + ra, rb - ra, p.mix);
       } else if (p.mix == Mix::same) {
         for (int i = ra; i < rb; ++i) drow[i] = mix_same(srow[i], drow[i]);
       } else {

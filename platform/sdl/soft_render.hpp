@@ -40,7 +40,7 @@ class SoftRenderer {
   // of frames it was drawn in, up to kKeepFrames, and the whole set stays
   // within the budget, the least recently drawn going first.
   static constexpr int kKeepFrames = 90;
-  static constexpr std::size_t kBudgetBytes = std::size_t{32} << 20;
+  static constexpr std::size_t kBudgetBytes = std::size_t{24} << 20;
 
  private:
   struct Impl;
