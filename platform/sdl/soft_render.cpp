@@ -252,6 +252,10 @@ struct Source {
   int bx0 = 0, by0 = 0, bx1 = -1, by1 = -1;
   int sx0 = 0, sy0 = 0, sw = 0, sh = 0;
   std::vector<std::uint32_t> px;
+  // For each stored cell (a pixel with its right, lower and lower-right
+  // neighbours): whether its four pixels are one opaque colour, which any
+  // sample of the cell then gives exactly.
+  std::vector<std::uint8_t> flat;
   // Each row's visible columns as inclusive runs, runs[row_runs[y]] up to
   // runs[row_runs[y + 1]]; gaps of a pixel or two are bridged.
   std::vector<std::uint32_t> row_runs;
@@ -260,10 +264,11 @@ struct Source {
   std::uint64_t used = 0;
   int uses = 0;
   std::size_t bytes() const {
-    return (px.capacity() + row_runs.capacity()) * sizeof(std::uint32_t) +
+    return (px.capacity() + row_runs.capacity()) * sizeof(std::uint32_t) + flat.capacity() +
            runs.capacity() * sizeof(std::pair<std::int16_t, std::int16_t>) + sizeof(Source);
   }
-  const std::uint32_t* at(int x, int y) const { return &px[static_cast<size_t>(y - sy0) * sw + (x - sx0)]; }
+  size_t index(int x, int y) const { return static_cast<size_t>(y - sy0) * sw + (x - sx0); }
+  const std::uint32_t* at(int x, int y) const { return &px[index(x, y)]; }
 };
 
 // RGBA bytes in a 32-bit word read as ABGR; the source of a rotation keeps
@@ -324,6 +329,14 @@ Source source_of(const Image& frame, const SDL_Rect& src, int w, int h, Mix mix)
       s.px.resize(static_cast<size_t>(s.sw) * s.sh);
       for (int y = 0; y < s.sh; ++y)
         std::memcpy(&s.px[static_cast<size_t>(y) * s.sw], row(s.sy0 + y) + s.sx0, static_cast<size_t>(s.sw) * 4);
+      s.flat.assign(s.px.size(), 0);
+      for (int y = 0; y + 1 < s.sh; ++y) {
+        const std::uint32_t* p = &s.px[static_cast<size_t>(y) * s.sw];
+        const std::uint32_t* q = p + s.sw;
+        std::uint8_t* f = &s.flat[static_cast<size_t>(y) * s.sw];
+        for (int x = 0; x + 1 < s.sw; ++x)
+          f[x] = (p[x] >> 24) == 255 && p[x] == p[x + 1] && p[x] == q[x] && p[x] == q[x + 1];
+      }
     }
   }
   if (stretched) SDL_FreeSurface(stretched);
@@ -869,19 +882,44 @@ struct SoftRenderer::Impl {
   // (indexed from the rotated box's left edge); only cells within
   // [cx0, cx1] x [cy0, cy1] are read.
   template <bool FlipX, bool FlipY>
-  void sample_cells(const Job& j, std::uint32_t* drow, long long first, long long last, int sdx0, int sdy0, int cx0,
-                    int cx1, int cy0, int cy1, bool modulated) {
-    if (first > last) return;
+  void sample_cells(const Job& j, std::uint32_t* drow, long long first, long long last_step, int sdx0, int sdy0,
+                    int cx0, int cx1, int cy0, int cy1, bool modulated) {
+    if (first > last_step) return;
     const Source& src = *j.src;
     const int isin = static_cast<int>(j.turn.sangle * 65536.0), icos = static_cast<int>(j.turn.cangle * 65536.0);
     const int sw = src.w - 1, sh = src.h - 1, stride = src.sw;
+    // A flat cell's one opaque colour, as the call puts it on the canvas:
+    // unmodulated it replaces the canvas pixel; modulated, its share is the
+    // same for every pixel under it, kept for the last colour met.
+    std::uint32_t last = 0;
+    int lr = 0, lg = 0, lb = 0, na = 255;
+    auto flat_put = [&](std::uint32_t& d, std::uint32_t abgr) {
+      if (!modulated) {
+        d = abgr_to_argb(abgr);
+        return;
+      }
+      if (abgr != last) {
+        last = abgr;
+        std::uint32_t v = abgr_to_argb(abgr);
+        int a = j.m.a;  // an opaque pixel's alpha, modulated
+        lr = red(v) * j.m.r / 255, lg = green(v) * j.m.g / 255, lb = blue(v) * j.m.b / 255;
+        if (a < 255) lr = lr * a / 255, lg = lg * a / 255, lb = lb * a / 255;
+        na = 255 - a;
+      }
+      d = argb(lr + na * red(d) / 255, lg + na * green(d) / 255, lb + na * blue(d) / 255);
+    };
     int sdx = sdx0 + static_cast<int>(first) * icos, sdy = sdy0 + static_cast<int>(first) * isin;
-    for (long long rx = first; rx <= last; ++rx, sdx += icos, sdy += isin) {
+    for (long long rx = first; rx <= last_step; ++rx, sdx += icos, sdy += isin) {
       int dx = sdx >> 16, dy = sdy >> 16;
       if (FlipX) dx = sw - dx;
       if (FlipY) dy = sh - dy;
       if (dx < cx0 || dx > cx1 || dy < cy0 || dy > cy1) continue;
-      const std::uint32_t* sp = src.at(dx, dy);
+      const size_t at = src.index(dx, dy);
+      if (src.flat[at]) {
+        flat_put(drow[rx], src.px[at]);
+        continue;
+      }
+      const std::uint32_t* sp = &src.px[at];
       std::uint32_t c00 = sp[0], c01 = sp[1], c10 = sp[stride], c11 = sp[stride + 1];
       if (((c00 | c01 | c10 | c11) >> 24) == 0) continue;  // samples nothing but transparency
       std::uint32_t out;

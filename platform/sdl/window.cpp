@@ -235,13 +235,19 @@ void WindowBackend::present(const DrawList& list, const Assets& assets, std::uin
     if (to) SDL_FreeSurface(to);
   }
   SDL_UnlockTexture(frame_);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
   double s = std::min(static_cast<double>(ow) / view_.w, static_cast<double>(oh) / view_.h);
   SDL_FRect dst{static_cast<float>((ow - view_.w * s) / 2), static_cast<float>((oh - view_.h * s) / 2),
                 static_cast<float>(view_.w * s), static_cast<float>(view_.h * s)};
+  // The letterbox bars, where the frame leaves some of the window.
+  if (dst.x > 0 || dst.y > 0) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
+  // Shown pixel for pixel, the frame needs no filtering.
+  bool one_to_one = dst.w == static_cast<float>(frame_w_) && dst.h == static_cast<float>(frame_h_);
+  SDL_SetTextureScaleMode(frame_, one_to_one ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   SDL_RenderCopyF(renderer_, frame_, nullptr, &dst);
   SDL_RenderPresent(renderer_);
 }
