@@ -2,6 +2,7 @@
 
 #include "core/game_start.hpp"
 #include "core/base/object.hpp"
+#include "core/base/pictures_to_come.hpp"
 #include "core/base/sounds.hpp"
 
 namespace game {
@@ -46,6 +47,10 @@ std::vector<rt::SoundInfo> Game::sound_table() const {
     out.push_back(std::move(s));
   }
   return out;
+}
+
+std::vector<std::string> Game::pictures_to_come() const {
+  return std::vector<std::string>(kPicturesToCome.begin(), kPicturesToCome.end());
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@ class Game : public rt::Game, public Context {
   rt::Room make_room(rt::Engine& engine) override;
   std::vector<rt::GlobalValue> globals() const override;
   std::vector<rt::SoundInfo> sound_table() const override;
+  std::vector<std::string> pictures_to_come() const override;
 
   State& state() { return state_; }
   const State& state() const { return state_; }

@@ -61,7 +61,7 @@ void game_start::on_game_start() {
   set_machine_masks(world());
 }
 
-void game_start::on_step() {
+void game_start::on_begin_step() {
   State& s = g();
   settle_scores_at_room_start(s);
   s.score = 0;

@@ -87,9 +87,25 @@ void menu_button_pause::on_step() {
     if (!run_in_progress(w) || w.value_of<player>(&player::dying, dying_state::alive) < dying_state::plate)
       timers.set(timer::toggle, 1);
   }
+}
+
+void menu_button_pause::on_end_step() {
+  const State& s = g();
+  rt::World& w = world();
   bool menu_open = sprite == w.assets().find_sprite("menu_button_play_sprite");
   y = vy(w) + (s.ads == 1 ? 128 : (menu_open ? 138 : 68));
   if (pause_mission_completed == 1 || w.value_of<master>(&master::hide_pause, 0.0) == 1) y = -200;
+  if (menu_to_place_) {
+    // A camera slide in the frame the menu was built in moves it with the
+    // view; the pause that follows holds the view still.
+    menu_to_place_ = false;
+    double moved = vy(w) - built_at_top_;
+    if (moved != 0) {
+      w.each_instance([&](rt::Instance& i) {
+        if (i.serial() >= built_from_ && i.serial() < built_to_) i.y += moved;
+      });
+    }
+  }
 }
 
 void menu_button_pause::resume_menus() {
@@ -142,9 +158,11 @@ void menu_button_pause::on_begin_step() {
       return;
     }
     if (suspended) {
+      // A pending request is dropped; the menu (or the panel) is built here
+      // unless the request built it in the frame before.
       timers.set(timer::toggle, -1);
       completion_request = 0;
-      on_user_event(static_cast<int>(event::build_menu));
+      if (pause_click != 1) on_user_event(static_cast<int>(event::build_menu));
     }
     pause_click = 0;
     s.pause = pause_state::paused;
@@ -164,6 +182,9 @@ void menu_button_pause::on_user_event(int n) {
   State& s = g();
   rt::World& w = world();
   sprite = w.assets().find_sprite("menu_button_play_sprite");
+  menu_to_place_ = true;
+  built_from_ = w.next_serial();
+  built_at_top_ = vy(w);
   if (pause_mission_completed == 1) {
     w.create<mission_completed>(vw(w) / 2, vy(w) + vh(w) / 2 - 85);
   } else {
@@ -178,6 +199,7 @@ void menu_button_pause::on_user_event(int n) {
     w.create<menu_button_exit>(vw(w) - 102, vy(w) + vh(w) - 68);
   }
   if (s.sound_toggle == 1) w.create<sound_off_menu_object>(0, 0);
+  built_to_ = w.next_serial();
   bank_checkpoint(s);
 }
 

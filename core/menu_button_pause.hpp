@@ -18,6 +18,9 @@ class menu_button_pause final : public object<menu_button_pause>, public pause_b
   void on_touch_press() override;
   void on_back_key() override;
   void on_step() override;
+  // Places the button, and the menu built in this frame, against the view
+  // as it is drawn (after the camera's step).
+  void on_end_step() override;
   enum class event { build_menu = 0 };  // the pause menu, or the mission-completed panel
   void on_user_event(int n) override;
 
@@ -32,6 +35,13 @@ class menu_button_pause final : public object<menu_button_pause>, public pause_b
   void press();
   void resume_menus();  // removes what the resume removes
   bool paused_menu_open() const;
+
+  // The instances the last menu build made (serials from `built_from_` up to
+  // `built_to_`) and the view's top they were placed against, until the end
+  // step keeps them at their screen places.
+  bool menu_to_place_ = false;
+  rt::Serial built_from_ = 0, built_to_ = 0;
+  double built_at_top_ = 0;
 };
 
 // Every type of the pause menu's set, as the resume removes it.

@@ -4,7 +4,6 @@
 #include "extras/workshop_hints.hpp"
 #include "hazards/obsticle_spawner.hpp"
 #include "menus/menu_button.hpp"
-#include "rt/ini.hpp"
 
 namespace game {
 
@@ -71,14 +70,12 @@ void tutorial_object::on_timer(int k) {
 
 void tutorial_object::finish() {
   State& s = g();
-  {
-    rt::IniFile f(s.save_dir / std::string(kSettingsFile));
-    f.write_number("tutorial", "tutorial_on", 0);
-    if (s.visa_hint_workshop == visa_hint_workshop_state::fresh) {
-      f.write_number("tutorial", "hint_workshop_on", visa_hint_workshop_state::first_due);
-      s.visa_hint_workshop = visa_hint_workshop_state::first_due;
-    }
-    f.save();
+  if (s.visa_hint_workshop == visa_hint_workshop_state::fresh) {
+    s.visa_hint_workshop = visa_hint_workshop_state::first_due;
+    write_through(s, kSettingsFile,
+                  {{"tutorial", "tutorial_on", 0}, {"tutorial", "hint_workshop_on", visa_hint_workshop_state::first_due}});
+  } else {
+    write_through(s, kSettingsFile, "tutorial", "tutorial_on", 0);
   }
   s.visa_tutorial = 0;
   destroy();

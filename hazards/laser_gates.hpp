@@ -87,6 +87,14 @@ SCRAPDIVE_GATE_PART(laserball_laser, depth::laserball_laser, "ball_laser_sprite"
                     gate_blend::water)
 #undef SCRAPDIVE_GATE_PART
 
+// A contact with the parts of a gate that harm, its two sparks and its
+// beams, whichever band the gate crosses; its balls are harmless.
+template <class T, class Fn>
+void on_gate_spark_or_beam(rt::TypeDecl<T>& d, Fn fn) {
+  d.template on_collision<laserball_up_spark, laserball_down_spark, laserball_laser_long, laserball_laser,
+                          laserball_laser_medium>(fn);
+}
+
 // Where the gates cross their bands; every gate starts at this x.
 inline constexpr double kGateX = 1360;
 enum class gate_band { air, water, underground };

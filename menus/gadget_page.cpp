@@ -16,6 +16,12 @@ constexpr double kPictureScale = 0.75;
 constexpr double kPictureX = -238, kPictureY = -30;
 // The buy row's middle.
 constexpr double kBuyRow = 148 + 35;
+// The heading stands right of the picture and left of the balance at its
+// widest (seven digits, with this much room between): a heading too long for
+// that is drawn smaller in its place.
+constexpr double kHeadX = -124, kHeadScale = 0.75;
+constexpr double kBalanceRight = 230, kBalanceScale = 0.5, kBalanceGap = 12;
+constexpr const char* kWidestBalance = "8888888";
 
 }  // namespace
 
@@ -53,9 +59,14 @@ void gadget_page_base::draw(rt::Instance& page, rt::Draw& d, int n) {
   double px = x + kPictureX, py = y + kPictureY;
   d.sprite(a.find_sprite("menu_photo_frame"), 0, px, py, kPictureScale, kPictureScale);
   d.sprite(a.find_sprite("menu_gadget_picture"), n, px, py, kPictureScale, kPictureScale);
-  d.text(s.font_text, s.text(stem + "_head"), x - 124, y + 47, rt::HAlign::left, rt::VAlign::middle, 0.75);
-  d.text(s.font_text, s.text("text_scrap"), x + 230, y + 17, rt::HAlign::right, rt::VAlign::top, 0.5);
-  d.number(s.font_numbers, s.scrap_saved, x + 230, y + 42, rt::HAlign::right, rt::VAlign::top, 0.5);
+  const std::string& head = s.text(stem + "_head");
+  double room = kBalanceRight - d.text_width(s.font_numbers, kWidestBalance, kBalanceScale) - kBalanceGap - kHeadX;
+  double natural = d.text_width(s.font_text, head, kHeadScale);
+  double head_scale = natural > room ? kHeadScale * room / natural : kHeadScale;
+  d.text(s.font_text, head, x + kHeadX, y + 47, rt::HAlign::left, rt::VAlign::middle, head_scale);
+  d.text(s.font_text, s.text("text_scrap"), x + kBalanceRight, y + 17, rt::HAlign::right, rt::VAlign::top, 0.5);
+  d.number(s.font_numbers, s.scrap_saved, x + kBalanceRight, y + 42, rt::HAlign::right, rt::VAlign::top,
+           kBalanceScale);
 
   // The description.
   d.text(s.font_text, s.text(stem + "_body1"), x - 232, y + 84, rt::HAlign::left, rt::VAlign::top, 0.5);

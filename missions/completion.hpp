@@ -18,4 +18,8 @@ bool complete_mission(rt::World& w, int m, double delay = 30);
 // for. Returns whether the guard held.
 bool complete_mission_without_panel(rt::World& w, int m);
 
+// A completed mission's tracker goes this many frames after the completion,
+// as the mission-completed panel comes.
+inline constexpr double kTrackerRemoval = 30;
+
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "missions/menu_mission_reward.hpp"
 
+#include <array>
+
 #include "core/base/sounds.hpp"
 #include "menus/menu_plate.hpp"
 #include "menus/run_end_buttons.hpp"
@@ -7,6 +9,19 @@
 namespace game {
 
 namespace {
+
+// The picture of each mission from 1 to 49: its frame of menu_photo. Some
+// pictures serve two missions.
+constexpr std::array<int, 49> kMissionPhotos{
+    0,  1,  2,  9,  8,  15, 5,  12, 17, 4,   // 1 to 10
+    3,  13, 18, 14, 16, 6,  7,  10, 11, 6,   // 11 to 20
+    27, 19, 9,  2,  4,  35, 30, 33, 28, 26,  // 21 to 30
+    31, 25, 13, 12, 23, 29, 1,  32, 18, 22,  // 31 to 40
+    0,  34, 21, 16, 20, 7,  24, 15, 8,       // 41 to 49
+};
+// The picture's top-left corner from the panel's point: at the left end of
+// the two rows, centred on them.
+constexpr double kPhotoLeft = -242, kPhotoTop = 84;
 std::string reward_stem(double mission) {
   int n = static_cast<int>(mission);
   return n >= 1 && n <= 50 ? std::string(kMissionNames[static_cast<size_t>(n - 1)]) : std::string("final");
@@ -23,6 +38,12 @@ void menu_mission_reward::on_timer(int k) {
   if (static_cast<timer>(k) == timer::show) show_plate(*this, draw_on);
 }
 
+int mission_photo(double mission) {
+  if (mission < 1 || mission > static_cast<double>(kMissionPhotos.size()) || mission != static_cast<int>(mission))
+    return -1;
+  return kMissionPhotos[static_cast<size_t>(mission) - 1];
+}
+
 double menu_mission_reward::get_reward() const { return 25 + 25 * g().mission_current; }
 
 void menu_mission_reward::on_draw(rt::Draw& d) {
@@ -30,6 +51,10 @@ void menu_mission_reward::on_draw(rt::Draw& d) {
   const State& s = g();
   rt::Assets& a = world().assets();
   draw_plate(d, a, x, y, 2);
+  if (int photo = mission_photo(s.mission_current); photo >= 0) {
+    d.sprite(a.find_sprite("menu_photo_frame"), 0, x + kPhotoLeft, y + kPhotoTop);
+    d.sprite(a.find_sprite("menu_photo"), photo, x + kPhotoLeft, y + kPhotoTop);
+  }
   d.text(s.font_text, s.text("text_reward_successful"), x, y + 39, rt::HAlign::center, rt::VAlign::middle, 0.85);
   std::string stem = reward_stem(s.mission_current);
   d.text(s.font_text, s.text("text_reward_" + stem + "1"), x - 100, y + 88, rt::HAlign::left, rt::VAlign::top, 0.5);

@@ -1,8 +1,8 @@
 // The mission reward panels.
 //
-// STAND-IN: the panel stays hidden for 15 frames, then plays the plate
-// sound and shows the mission's reward texts and bonus on a plain plate;
-// the mission pictures come with the reward panels.
+// The reward panel of missions 1 to 49 stays hidden for 15 frames, then plays
+// the plate sound and shows the mission's picture in its frame, its two
+// reward lines and the bonus.
 #pragma once
 
 #include "core/base/depth.hpp"
@@ -23,6 +23,9 @@ class menu_mission_reward final : public object<menu_mission_reward> {
   // The amount drawn: 25 + 25 x the mission number of mission_current.
   double get_reward() const;
 };
+
+// The frame of menu_photo that pictures mission n (1 to 49), or -1.
+int mission_photo(double mission);
 
 // The boss reward panel, made by the beaten boss during the run: the final
 // song (started again 2 frames later, and alone: any song rotation still

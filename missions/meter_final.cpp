@@ -19,7 +19,7 @@ void meter_final::on_create() { join_pause(*this, *this); }
 void meter_final::on_step() {
   if (g().pause == pause_state::paused) return;
   if (world().value_of<player>(&player::dying, 0.0) < dying_state::plate && count < kDistance) count += 1;
-  if (count == kDistance && distance_reached == distance_state::counting) distance_reached = distance_state::reached;
+  if (count == kDistance && distance_reached == distance_reached_state::counting) distance_reached = distance_reached_state::reached;
 }
 
 void meter_final::on_draw_screen(rt::Draw& d) {

@@ -10,9 +10,10 @@
 
 namespace game {
 
-// The values of meter_final's `distance_reached`.
-namespace distance_state {
-inline constexpr double counting = 0, reached = 1, boss_spawned = 2;
+// The values of `distance_reached`: the final mission's signal for the boss
+// fight, and the completion flag of the distance meters that keep one.
+namespace distance_reached_state {
+inline constexpr double counting = 0, reached = 1, boss_fight = 2;
 }
 
 class meter_final final : public object<meter_final> {
@@ -26,7 +27,7 @@ class meter_final final : public object<meter_final> {
 
   // 0 counting, 1 reached (set here), 2 the boss fight has begun (set by the
   // scheduler or the water spawner).
-  double distance_reached = distance_state::counting;
+  double distance_reached = distance_reached_state::counting;
   double count = 0;
 };
 

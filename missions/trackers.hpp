@@ -1,76 +1,18 @@
 // The run's mission trackers: one per mission, created by the machine for the
-// run's mission. They watch the run and complete the mission when its goal is met.
-//
-// STAND-INS: every tracker but the final one only exists (pausable, drawing and
-// completing nothing); each mission's own tracker replaces its line.
+// run's mission. Each shows its goal at the bottom centre of the screen and
+// completes the mission when the goal is met, or leaves that to the object of
+// the run whose death or take meets it.
 #pragma once
 
-#include "core/base/depth.hpp"
-#include "core/base/object.hpp"
+#include "missions/collectors.hpp"
+#include "missions/controllers.hpp"
+#include "missions/counters.hpp"
 #include "missions/meter_final.hpp"
+#include "missions/meters.hpp"
 
 namespace rt { class World; }
 
 namespace game {
-
-#define SCRAPDIVE_TRACKER_STAND_IN(type)                                        \
-  class type final : public object<type> {                                     \
-   public:                                                                     \
-    static void declare(rt::TypeDecl<type>& d) { d.name(#type).z(depth::invisible); } \
-    void on_create() override { pausable = true; }                             \
-  };
-
-SCRAPDIVE_TRACKER_STAND_IN(counter_ufohunt)
-SCRAPDIVE_TRACKER_STAND_IN(collector_stockpile)
-SCRAPDIVE_TRACKER_STAND_IN(counter_sharkattack)
-SCRAPDIVE_TRACKER_STAND_IN(meter_tunneling)
-SCRAPDIVE_TRACKER_STAND_IN(collector_engine)
-SCRAPDIVE_TRACKER_STAND_IN(counter_drill)
-SCRAPDIVE_TRACKER_STAND_IN(controller_jigrod)
-SCRAPDIVE_TRACKER_STAND_IN(counter_detonate)
-SCRAPDIVE_TRACKER_STAND_IN(collector_secret)
-SCRAPDIVE_TRACKER_STAND_IN(timer)
-SCRAPDIVE_TRACKER_STAND_IN(counter_maintenance)
-SCRAPDIVE_TRACKER_STAND_IN(meter_submarine)
-SCRAPDIVE_TRACKER_STAND_IN(transforming_controller)
-SCRAPDIVE_TRACKER_STAND_IN(counter_catching)
-SCRAPDIVE_TRACKER_STAND_IN(meter_propeller)
-SCRAPDIVE_TRACKER_STAND_IN(collector_festivity)
-SCRAPDIVE_TRACKER_STAND_IN(counter_mole)
-SCRAPDIVE_TRACKER_STAND_IN(collector_drone)
-SCRAPDIVE_TRACKER_STAND_IN(meter_surveillance)
-SCRAPDIVE_TRACKER_STAND_IN(collector_showdown)
-SCRAPDIVE_TRACKER_STAND_IN(collector_apples)
-SCRAPDIVE_TRACKER_STAND_IN(counter_gas)
-SCRAPDIVE_TRACKER_STAND_IN(meter_underground)
-SCRAPDIVE_TRACKER_STAND_IN(counter_dolphin)
-SCRAPDIVE_TRACKER_STAND_IN(controller_ascend)
-SCRAPDIVE_TRACKER_STAND_IN(collector_dog)
-SCRAPDIVE_TRACKER_STAND_IN(meter_fuel)
-SCRAPDIVE_TRACKER_STAND_IN(controller_boots)
-SCRAPDIVE_TRACKER_STAND_IN(counter_nets)
-SCRAPDIVE_TRACKER_STAND_IN(collector_gasstorage)
-SCRAPDIVE_TRACKER_STAND_IN(controller_descend)
-SCRAPDIVE_TRACKER_STAND_IN(collector_digger)
-SCRAPDIVE_TRACKER_STAND_IN(meter_nemo)
-SCRAPDIVE_TRACKER_STAND_IN(counter_sensitivity)
-SCRAPDIVE_TRACKER_STAND_IN(collector_robot)
-SCRAPDIVE_TRACKER_STAND_IN(counter_mines)
-SCRAPDIVE_TRACKER_STAND_IN(collector_supply)
-SCRAPDIVE_TRACKER_STAND_IN(controller_balloons)
-SCRAPDIVE_TRACKER_STAND_IN(controller_vertical)
-SCRAPDIVE_TRACKER_STAND_IN(counter_lotsofbolts)
-SCRAPDIVE_TRACKER_STAND_IN(counter_pigeon)
-SCRAPDIVE_TRACKER_STAND_IN(collector_reverb)
-SCRAPDIVE_TRACKER_STAND_IN(counter_attackdrills)
-SCRAPDIVE_TRACKER_STAND_IN(meter_airshow)
-SCRAPDIVE_TRACKER_STAND_IN(counter_torpedoes)
-SCRAPDIVE_TRACKER_STAND_IN(counter_soilwar)
-SCRAPDIVE_TRACKER_STAND_IN(collector_battery)
-SCRAPDIVE_TRACKER_STAND_IN(counter_worm)
-SCRAPDIVE_TRACKER_STAND_IN(collector_newengine)
-
-#undef SCRAPDIVE_TRACKER_STAND_IN
 
 // Creates the tracker of a mission (1 to 50) at (0, 0); endless play (51) and
 // anything else has none. Returns whether one was made.

@@ -158,7 +158,7 @@ void player::hazard_hit(Cause c) {
   stop_for_cause(a, c);
   a.play(snd::sound_dying);
   if (kamikaze == kamikaze_state::armed) {
-    double level = std::clamp(g().gadget[Gadget::kamikaze], 1.0, 3.0);
+    double level = std::clamp(run_level(g(), Gadget::kamikaze), 1.0, 3.0);
     hspeed = 9 / level;
     timers.set(timer::boost_blast, 71 * level);
     a.loop(snd::sound_boost);

@@ -29,7 +29,6 @@ namespace {
 constexpr player::Medium kAir{0.6, -1.2, 16, 2, 2}, kWater{0.5, -1.0, 12, 2, 2},
     kUnderground{0.7, -1.4, 18, 2.5, 3};
 constexpr double kWingGravity = 0.375, kWingThrust = -0.75;
-constexpr double kExhaustSpeed = 9;  // the puffs' least speed
 
 }  // namespace
 
@@ -54,9 +53,9 @@ void player::on_create() {
   // The workshop has been opened: the run's end reads "a run since" (never saved).
   if (s.visa_hint_workshop == visa_hint_workshop_state::opened) s.visa_hint_workshop = visa_hint_workshop_state::second_due;
 
-  kamikaze = s.gadget[Gadget::kamikaze] > 0 ? kamikaze_state::armed : kamikaze_state::none;
+  kamikaze = run_level(s, Gadget::kamikaze) > 0 ? kamikaze_state::armed : kamikaze_state::none;
   throttle = throttle_state::released;
-  temp_gadget_batteri = s.gadget[Gadget::batteri];
+  temp_gadget_batteri = run_level(s, Gadget::batteri);
   digging = digging_state::above_ground;
   dying = dying_state::alive;
   drilling = drilling_state::stowed;
@@ -75,9 +74,9 @@ void player::on_create() {
 
   a.loop(snd::sound_flying_diving);
 
-  timers.set(timer::exhaust, 1);
+  timers.set(timer::exhaust_or_drop, 1);
   timers.set(timer::gas_silence, 2);
-  timers.set(timer::heartbeat, 10);
+  timers.set(timer::forward_fire, 10);
 
   kills_ufos = kills_mines = kills_sharks = kills_jellyfishes = kills_drills = kills_bullets = 0;
   kills_with_gas = kills_with_torpedoes = kills_with_nets = kills_with_drills = kills_with_mines = 0;
@@ -153,7 +152,7 @@ void player::air_block(bool held) {
     vspeed -= 20;
     a.stop(snd::sound_bubbles);
     if (!klara_bossen()) a.play(snd::sound_surface);
-    timers.set(timer::exhaust, 1);
+    timers.set(timer::exhaust_or_drop, 1);
   }
   fall(kAir);
   if (drilling == drilling_state::stowed && shows(submarine)) start_transform(spr_.plane_to_sub, 2, -0.5);
@@ -272,13 +271,13 @@ void player::underground_block(bool held) {
 bool player::shows(Form f) const { return sprite == spr_.machine && image_index == static_cast<double>(f); }
 
 void player::fall(const Medium& m) {
-  vspeed += m.gravity + (dying == dying_state::alive ? kWingGravity * g().gadget[Gadget::vinge] : 0);
+  vspeed += m.gravity + (dying == dying_state::alive ? kWingGravity * run_level(g(), Gadget::vinge) : 0);
   vspeed = std::min(vspeed, m.limit);
 }
 
 void player::steer(const Medium& m, bool held) {
   throttle = held ? throttle_state::held : throttle_state::released;
-  if (held && dying == dying_state::alive) vspeed += m.thrust + kWingThrust * g().gadget[Gadget::vinge];
+  if (held && dying == dying_state::alive) vspeed += m.thrust + kWingThrust * run_level(g(), Gadget::vinge);
   vspeed = std::max(vspeed, -m.limit);
 }
 
@@ -300,16 +299,14 @@ void player::on_timer(int k) {
     case timer::drill_return:
       drill_return();
       break;
-    case timer::heartbeat:
-      timers.set(timer::heartbeat, 12);
+    case timer::forward_fire:
+      forward_fire();
       break;
     case timer::mission_plate:
       mission_plate();
       break;
-    case timer::exhaust:
-      timers.set(timer::exhaust, 2);
-      if (dying == dying_state::alive && y < media::surface) exhaust_puff<steam>(world(), x, y, kExhaustSpeed);
-      if (dying > dying_state::alive) dying_smoke();
+    case timer::exhaust_or_drop:
+      exhaust_or_drop();
       break;
     case timer::end_of_run:
       end_run();

@@ -68,11 +68,11 @@ class player final : public object<player> {
   enum class timer {
     drill_return = 1,      // the drill goes back in, 15 frames after its last contact
     mission_plate = 3,     // the wreck has fallen: the mission plate shows
-    heartbeat = 4,         // re-arms itself every 12 frames; nothing else hangs on it
-    exhaust = 5,           // a puff from the exhaust, or the wreck's smoke, every 2 frames
+    forward_fire = 4,      // the gun, a torpedo or a mole drill when due, else again in 12 frames
+    exhaust_or_drop = 5,   // gas, a net or a ground mine when due, else an exhaust puff or the wreck's smoke
     end_of_run = 6,        // the run ends
     invulnerable_end = 7,  // the grace after an absorbed hit ends
-    gas_silence = 8,       // a gas cloud still sounding from before the run falls silent
+    gas_silence = 8,       // the gas falls silent 12 frames after its last cloud
     boost_blast = 9,       // the boost ends in its blast
     transform_end = 11,    // a transform strip has played: the form it ends in shows
   };
@@ -131,6 +131,8 @@ class player final : public object<player> {
   void drill_through(bool saucer_contact);
   void drill_through_boss();
 
+  static constexpr double kExhaustSpeed = 9;  // the exhaust puffs' least speed
+
   // The flight constants of one medium (player.cpp).
   struct Medium;
 
@@ -155,6 +157,9 @@ class player final : public object<player> {
   void end_transform();
   void drill_return();
   void dying_smoke();
+  // The weapons (weapons.cpp): timer 4's shots ahead, timer 5's drops behind.
+  void forward_fire();
+  void exhaust_or_drop();
   bool klara_bossen() const;
   double& total(int t);
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,11 @@ struct Launch {
   State& s() { return g->state(); }
   rt::World& w() { return h->world(); }
 };
+
+// Runs the room's first frame and calls `look` right after the room start's
+// work (the run controller and its start scene just made), before any
+// entity's first timer or step.
+void look_at_room_start(Launch& l, const std::function<void(rt::World&)>& look);
 
 // A temporary directory removed at the end of the test.
 struct TempDir {

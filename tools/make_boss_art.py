@@ -22,8 +22,6 @@ may reach past its 128 x 384 (or 128 x 128) box:
     data/art/boss_crack.svg        2 frames of a crack in the body
     data/art/boss_icon.svg         the boss for the final mission's goal
     data/art/menu_reward_boss.svg  the picture of the boss reward panel
-    data/art/saucer_scrap.svg      3 frames of debris (until the saucers'
-                                   own debris art replaces it)
 and prints the [sprite ...] sections of data/assets.ini for all of them.
 
 Flat palette fills with ink outlines on top; only what nanosvg understands.
@@ -542,7 +540,7 @@ def wing_side():
     write("boss_wing_side", "boss_wing_side_sprite", 128, WING_FH, 1, s, comment="the fin's leading spine")
 
 
-# ---------------------------------------------------------------- cracks, icon, debris
+# ---------------------------------------------------------------- cracks and icon
 CR = 128
 
 
@@ -617,33 +615,6 @@ def icon():
     s.ellipse(18, 39, 6, 20, METAL)
     s.ellipse(19, 39, 3, 14, INK, stroke=None)
     write("boss_icon", "boss_icon_sprite", 144, 64, 1, s, origin=(72, 32), comment="the boss, for its mission's goal")
-
-
-def debris():
-    s = Svg()
-    s.sw = 2
-    D = 40
-    # a bent plate
-    s.poly([(6, 14), (22, 6), (34, 12), (30, 26), (16, 34), (8, 26)], METAL)
-    s.line([(10, 18), (24, 12)], METAL_LIGHT, sw=3)
-    s.line([(18, 20), (26, 28)], METAL_DARK, sw=2)
-    # a cog
-    x0 = D
-    cx, cy = x0 + 20, 20
-    teeth = []
-    for i in range(16):
-        r = 15 if i % 2 == 0 else 11
-        a = math.radians(i * 22.5)
-        teeth.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    s.poly(teeth, METAL_DARK)
-    s.circle(cx, cy, 5, METAL_LIGHT)
-    # a torn red panel with a rivet
-    x0 = 2 * D
-    s.poly([(x0 + 8, 8), (x0 + 30, 10), (x0 + 34, 22), (x0 + 24, 32), (x0 + 6, 28)], RED)
-    s.line([(x0 + 10, 13), (x0 + 26, 14)], RED_LIGHT, sw=3)
-    s.circle(x0 + 18, 22, 2.4, RED_SHADE, sw=1.5)
-    write("saucer_scrap", "saucer_scrap_sprite", D, D, 3, s, origin=(D / 2, D / 2),
-          comment="three pieces of debris (STAND-IN until the saucers' debris art)")
 
 
 # ---------------------------------------------------------------- the reward picture
@@ -731,7 +702,6 @@ def main():
     wing_side()
     cracks()
     icon()
-    debris()
     reward_picture()
     print_short_sprite_table(TABLE, ["; The final boss, its effects, its icon and its reward picture "
                                      "(tools/make_boss_art.py)."])

@@ -12,9 +12,10 @@ stands: the machine sprites (as a black silhouette), the plate pieces, the
 round buttons and the arrows.
 
 The veil is tiny on purpose: the game draws it from its bottom-right corner
-enlarged twelve times, so 112 x 72 covers any view up to 1344 x 864, and its
-window (23 x 7, that is 276 x 84 on screen) leaves the entry plate with its
-scrap number, hammer and arrow clear in the bottom-right corner.
+enlarged twelve times, so 216 x 72 covers any view up to 2592 x 864 (the
+widest view is 2560, on a 4:1 display), and its window (23 x 7, that is
+276 x 84 on screen) leaves the entry plate with its scrap number, hammer and
+arrow clear in the bottom-right corner.
 
 Run from anywhere:  python3 tools/make_tutorial_art.py
 """
@@ -166,7 +167,7 @@ def build_arrow():
 # leads the eye to it.  The game draws it at alpha 0.9 and twelve times its
 # size, from the bottom-right corner.
 
-VW, VH = 112, 72
+VW, VH = 216, 72
 WIN_W, WIN_H = 23, 7          # the window, in veil pixels from the corner
 BAND = 1.0                    # the softer band round it
 
@@ -183,7 +184,7 @@ def build_veil():
                                      x0 - BAND, VH)))
     s.path(band, fill=INK, opacity=0.5)
     write_svg("menu_hint_workshop.svg", VW, VH, [s],
-              "workshop hint veil, 112x72, drawn x12 from its bottom-right origin; "
+              "workshop hint veil, 216x72, drawn x12 from its bottom-right origin; "
               "window over the entry plate.")
     sprite("menu_hint_workshop_sprite", "menu_hint_workshop.svg", 1, VW, VH, VW, VH,
            "workshop hint veil; drawn twelve times its size from the bottom-right corner")

@@ -167,7 +167,8 @@ def dirt_tile():
 
 # ---------------------------------------------------------------- mist
 def mist():
-    W, H = 280, 300
+    # drawn 5.04 times as wide: 512 covers the widest view (2560, a 4:1 display)
+    W, H = 512, 300
     s = Svg()
     # a soft haze over the city's foot, as see-through flat bands
     s.rect(-2, 96, W + 4, 34, WHITE, stroke=None, opacity=0.10)

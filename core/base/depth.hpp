@@ -23,20 +23,37 @@ inline constexpr int menu_plate = 500;
 // The first-run tutorial stands under the menus.
 inline constexpr int tutorial_object = 490;
 
+// The run's mission goal, drawn on the screen layer beside the run score.
+inline constexpr int mission_tracker = 0;
+
 // The mist stands over the scene.
 inline constexpr int mist = 400;
 
-// The run's hazards and effects in front of the machine: the sparks over the
-// enemies they burst from; the laser gates with the beam's ends under the
-// balls and the sparks over both; the shock and the parts over the machine.
+// The run's hazards and effects in front of the machine: the score pop-ups
+// over all; the sparks, the shots' puffs and the debris over the enemies they
+// burst from; a saucer's glow over its belly and its beam under it; the
+// shots, nets and ground mines under the enemies they run into; the pickups,
+// scrap and balloons under the enemies; the laser gates with the beam's ends
+// under the balls and the sparks over both; the drone, the shock and the
+// parts over the machine.
+inline constexpr int bonus_score = 140;
 inline constexpr int sparks = 130;
 inline constexpr int electrics = 130;
+inline constexpr int bullet_cloud = 127;
+inline constexpr int debris = 125;
+inline constexpr int saucer_charge = 121;
 inline constexpr int enemy = 120;
+inline constexpr int laser = 119;
+inline constexpr int shot = 115;
+inline constexpr int net = 115;
+inline constexpr int ground_mine = 115;
+inline constexpr int pickup = 110;
 inline constexpr int obsticle_spawner = 100;
 inline constexpr int view_and_hide = 100;
 inline constexpr int laserball_spark = 62;
 inline constexpr int laserball = 61;
 inline constexpr int laserball_laser = 60;
+inline constexpr int gadget_drone = 45;
 inline constexpr int electrics_player = 41;
 inline constexpr int machine_hit = 40;
 inline constexpr int parts = 30;
@@ -55,12 +72,13 @@ inline constexpr int player = 0;
 inline constexpr int invisible = 0;
 
 // Behind the machine, near to far: the boost's flame (it shows at the tail),
-// the tube caps over the tube ends, the tubes and the signs; the smoke and
-// the drill's chips flying behind the machine.
+// the tube caps over the tube ends, the tubes and the signs; the rust gas
+// over the smoke, and the drill's chips flying behind the machine.
 inline constexpr int gadget_boost = -5;
 inline constexpr int tube_cap = -59;
 inline constexpr int tube = -60;
 inline constexpr int arrow_sign = -70;
+inline constexpr int erosive_gase = -470;
 inline constexpr int steam = -480;
 inline constexpr int steam_dying = -480;
 inline constexpr int steam_large = -480;
@@ -68,7 +86,7 @@ inline constexpr int explosion_player = -480;
 inline constexpr int dirt_rock = -490;
 
 // The world behind, near to far: the water, the home base, the quay's edge,
-// the drill's holes lying on the ground strips, the ground, the skylines and
+// the mole drill over its tunnel, the holes lying on the ground strips, the ground, the skylines and
 // the clouds, the backdrop.
 inline constexpr int water_4 = -510;
 inline constexpr int base_propeller = -520;
@@ -85,8 +103,10 @@ inline constexpr int base_smoke = -600;
 inline constexpr int base_smoke_small = -600;
 inline constexpr int base_smoke_house = -600;
 inline constexpr int kajkant = -610;  // the quay's edge
+inline constexpr int gadget_drill = -645;  // over the tunnel it leaves
 inline constexpr int dirt_hole = -650;
 inline constexpr int dirt_hole_small = -650;
+inline constexpr int enemy_drill_hole = -650;
 inline constexpr int dirt_tile = -660;
 inline constexpr int dirt1 = -670;
 inline constexpr int dirt2 = -680;

@@ -1,5 +1,6 @@
 #include "core/base/save.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "rt/ini.hpp"
@@ -12,20 +13,76 @@ constexpr double kMaxCount = 2147483647;
 
 bool whole(double v) { return std::isfinite(v) && std::floor(v) == v; }
 
-rt::IniFile open(const State& s, std::string_view file) { return rt::IniFile(s.save_dir / std::string(file)); }
+// One opening of a save file. The values still waiting for the file are
+// written into it first, so reads see the values in memory and the save
+// carries them; a failed save keeps this opening's writes waiting for the
+// file's next save and is reported once, until the file is written again.
+class SaveFile {
+ public:
+  SaveFile(State& s, std::string_view file) : s_(s), file_(file), f_(s.save_dir / file_) {
+    for (const State::UnsavedValue& u : s_.unsaved)
+      if (u.file == file_) f_.write_number(u.section, u.key, u.value);
+  }
+  double read_number(std::string_view section, std::string_view key, double fallback) const {
+    return f_.read_number(section, key, fallback);
+  }
+  bool readable() const { return f_.readable(); }
+  void write_number(std::string_view section, std::string_view key, double value) {
+    f_.write_number(section, key, value);
+    written_.push_back({file_, std::string(section), std::string(key), value});
+  }
+  enum class OnFailure { keep_waiting, forget };
+  bool save(OnFailure on_failure = OnFailure::keep_waiting) {
+    bool wrote = f_.changed();
+    if (f_.save()) {
+      // The file holds every waiting value now; only a real write ends a failure.
+      std::erase_if(s_.unsaved, [&](const State::UnsavedValue& u) { return u.file == file_; });
+      if (wrote) std::erase(s_.failed_saves_reported, file_);
+      return true;
+    }
+    if (on_failure == OnFailure::keep_waiting) {
+      for (State::UnsavedValue& w : written_) {
+        auto same = [&](const State::UnsavedValue& u) {
+          return u.file == w.file && u.section == w.section && u.key == w.key;
+        };
+        auto it = std::find_if(s_.unsaved.begin(), s_.unsaved.end(), same);
+        if (it != s_.unsaved.end()) {
+          it->value = w.value;
+        } else {
+          s_.unsaved.push_back(std::move(w));
+        }
+      }
+    }
+    if (std::find(s_.failed_saves_reported.begin(), s_.failed_saves_reported.end(), file_) ==
+        s_.failed_saves_reported.end()) {
+      s_.failed_saves_reported.push_back(file_);
+      rt::report_failed_save(f_.path(), f_.error());
+    }
+    return false;
+  }
+
+ private:
+  State& s_;
+  std::string file_;
+  rt::IniFile f_;
+  std::vector<State::UnsavedValue> written_;
+};
 
 // A read with a default that no number in a file can take, so a missing or
 // damaged key can be told from a saved value.
 constexpr double kAbsent = -1e300;
 
-double read(const rt::IniFile& f, std::string_view section, std::string_view key) {
+double read(const SaveFile& f, std::string_view section, std::string_view key) {
   return f.read_number(section, key, kAbsent);
 }
+
+// At launch: what an interrupted save left beside the file goes.
+void tidy(const State& s, std::string_view file) { rt::remove_stale_temporaries(s.save_dir / std::string(file)); }
 
 }  // namespace
 
 double check_mission(double v) { return whole(v) && v >= 1 && v <= 51 ? v : 1; }
-double check_level(double v) { return whole(v) && v >= 0 && v <= 3 ? v : 0; }
+double check_level(double v) { return whole(v) && v >= -kMaxCount && v <= kMaxCount ? v : 0; }
 double check_count(double v, double fallback) { return whole(v) && v >= 0 && v <= kMaxCount ? v : fallback; }
 double check_switch(double v, double fallback) { return v == 0 || v == 1 ? v : fallback; }
 double check_hint(double v) {
@@ -35,7 +92,8 @@ double check_hint(double v) {
 }
 
 void load_settings(State& s) {
-  rt::IniFile f = open(s, kSettingsFile);
+  tidy(s, kSettingsFile);
+  SaveFile f(s, kSettingsFile);
   s.sound_toggle = check_switch(read(f, "sound", "sound_on"), 1);
   s.music_toggle = check_switch(read(f, "sound", "music_on"), 1);
   s.visa_tutorial = check_switch(read(f, "tutorial", "tutorial_on"), 1);
@@ -50,7 +108,8 @@ void load_settings(State& s) {
 }
 
 void load_scores(State& s) {
-  rt::IniFile f = open(s, kScoresFile);
+  tidy(s, kScoresFile);
+  SaveFile f(s, kScoresFile);
   s.score_last = check_count(f.read_number("scores", "score_last", 0), 0);
   s.score_best = check_count(f.read_number("scores", "score_best", 0), 0);
   s.score_current = check_count(f.read_number("scores", "score_current", 0), 0);
@@ -61,27 +120,41 @@ void load_scores(State& s) {
   }
 }
 
-void load_gadgets(State& s) {
-  rt::IniFile f = open(s, kGadgetsFile);
+namespace {
+void read_gadgets(State& s, const SaveFile& f) {
   for (int i = 0; i < kGadgets; ++i)
     s.gadget[static_cast<size_t>(i)] = check_level(f.read_number("gadgets", kGadgetTable[static_cast<size_t>(i)].key, 0));
 }
+}  // namespace
 
-void reload_gadgets(State& s) { load_gadgets(s); }
+void load_gadgets(State& s) {
+  tidy(s, kGadgetsFile);
+  read_gadgets(s, SaveFile(s, kGadgetsFile));
+}
+
+void reload_gadgets(State& s) {
+  // A file that cannot be read leaves the levels in memory as they are.
+  SaveFile f(s, kGadgetsFile);
+  if (f.readable()) read_gadgets(s, f);
+}
 
 void load_achievements(State& s) {
-  rt::IniFile f = open(s, kAchievementsFile);
+  tidy(s, kAchievementsFile);
+  SaveFile f(s, kAchievementsFile);
   for (int i = 0; i < kAchievements; ++i) {
     std::string key = "achievement_" + std::string(kAchievementTable[static_cast<size_t>(i)].key);
     s.achievement[static_cast<size_t>(i)] = check_switch(read(f, "achievements", key), 0);
   }
 }
 
-void write_through(const State& s, std::string_view file, std::string_view section, std::string_view key,
-                   double value) {
-  rt::IniFile f = open(s, file);
-  f.write_number(section, key, value);
-  f.save();
+bool write_through(State& s, std::string_view file, std::initializer_list<SavedValue> values) {
+  SaveFile f(s, file);
+  for (const SavedValue& v : values) f.write_number(v.section, v.key, v.value);
+  return f.save();
+}
+
+bool write_through(State& s, std::string_view file, std::string_view section, std::string_view key, double value) {
+  return write_through(s, file, {{section, key, value}});
 }
 
 void save_setting(State& s, double State::*var, std::string_view section, std::string_view key, double value) {
@@ -91,7 +164,7 @@ void save_setting(State& s, double State::*var, std::string_view section, std::s
 
 void bank_checkpoint(State& s) {
   s.score_current = s.score;
-  rt::IniFile f = open(s, kScoresFile);
+  SaveFile f(s, kScoresFile);
   f.write_number("scores", "score_current", s.score);
   f.write_number("scrap", "scrap_saved", s.scrap_saved + s.score);
   f.save();
@@ -101,14 +174,14 @@ namespace {
 // Writes a new bank and reads it back; a failed write keeps the sum in memory.
 void bank_sum(State& s, double sum) {
   {
-    rt::IniFile f = open(s, kScoresFile);
+    SaveFile f(s, kScoresFile);
     f.write_number("scrap", "scrap_saved", sum);
     if (!f.save()) {
       s.scrap_saved = sum;
       return;
     }
   }
-  rt::IniFile back = open(s, kScoresFile);
+  SaveFile back(s, kScoresFile);
   s.scrap_saved = check_count(back.read_number("scrap", "scrap_saved", sum), sum);
 }
 }  // namespace
@@ -129,7 +202,7 @@ void settle_run_scores(State& s) {
 void bank_bonus(State& s, double amount) { bank_sum(s, s.scrap_saved + amount); }
 
 void settle_scores_at_room_start(State& s) {
-  rt::IniFile f = open(s, kScoresFile);
+  SaveFile f(s, kScoresFile);
   if (s.score_current > s.score_best) {
     s.score_best = s.score_current;
     f.write_number("scores", "score_best", s.score_best);
@@ -163,15 +236,22 @@ bool purchase(State& s, int g) {
   if (level != 0 && level != 1 && level != 2) return false;  // only a whole level below 3 has a next one
   double price = next_price(s, g);
   if (s.scrap_saved < price) return false;
+  // The level must be on disk before anything changes: a failed write buys
+  // nothing. A failed write of the bank keeps the lower bank in memory for
+  // the file's next save, so no path leaves less scrap without the level.
+  {
+    SaveFile f(s, kGadgetsFile);
+    f.write_number("gadgets", kGadgetTable[static_cast<size_t>(g)].key, level + 1);
+    if (!f.save(SaveFile::OnFailure::forget)) return false;
+  }
   s.gadget[static_cast<size_t>(g)] = level + 1;
-  write_through(s, kGadgetsFile, "gadgets", kGadgetTable[static_cast<size_t>(g)].key, level + 1);
   s.scrap_saved -= price;
   write_through(s, kScoresFile, "scrap", "scrap_saved", s.scrap_saved);
   return true;
 }
 
-void save_totals(const State& s) {
-  rt::IniFile f = open(s, kScoresFile);
+void save_totals(State& s) {
+  SaveFile f(s, kScoresFile);
   for (int i = 0; i < kTotals; ++i) {
     const TotalInfo& t = kTotalTable[static_cast<size_t>(i)];
     f.write_number(t.section, t.key, s.total[static_cast<size_t>(i)]);
@@ -179,8 +259,8 @@ void save_totals(const State& s) {
   f.save();
 }
 
-void save_achievements(const State& s) {
-  rt::IniFile f = open(s, kAchievementsFile);
+void save_achievements(State& s) {
+  SaveFile f(s, kAchievementsFile);
   for (int i = 0; i < kAchievements; ++i)
     f.write_number("achievements", "achievement_" + std::string(kAchievementTable[static_cast<size_t>(i)].key),
                    s.achievement[static_cast<size_t>(i)]);
@@ -189,7 +269,7 @@ void save_achievements(const State& s) {
 
 void delete_progress(State& s) {
   {
-    rt::IniFile f = open(s, kScoresFile);
+    SaveFile f(s, kScoresFile);
     s.score_current = s.score_last = s.score_best = s.scrap_saved = 0;
     f.write_number("scores", "score_current", 0);
     f.write_number("scores", "score_last", 0);
@@ -198,7 +278,7 @@ void delete_progress(State& s) {
     f.save();
   }
   {
-    rt::IniFile f = open(s, kSettingsFile);
+    SaveFile f(s, kSettingsFile);
     struct Key {
       double State::*var;
       const char* section;
@@ -219,7 +299,7 @@ void delete_progress(State& s) {
     f.save();
   }
   {
-    rt::IniFile f = open(s, kGadgetsFile);
+    SaveFile f(s, kGadgetsFile);
     for (int i = 0; i < kGadgets; ++i) {
       s.gadget[static_cast<size_t>(i)] = 0;
       f.write_number("gadgets", kGadgetTable[static_cast<size_t>(i)].key, 0);

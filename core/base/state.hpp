@@ -62,6 +62,15 @@ inline constexpr std::array<std::string_view, 51> kMissionNames{
 inline constexpr int mission_ufohunt = 1;
 inline constexpr int mission_final = 50;
 inline constexpr int mission_eternity = 51;
+// The missions whose items or goals the run's pickups serve.
+inline constexpr int mission_stockpile = 2, mission_engine = 5, mission_jigrod = 7, mission_secret = 9,
+                     mission_maintenance = 11, mission_boots = 28, mission_balloons = 38,
+                     mission_lotsofbolts = 40;
+static_assert(kMissionNames[mission_stockpile - 1] == "stockpile" && kMissionNames[mission_engine - 1] == "engine" &&
+              kMissionNames[mission_jigrod - 1] == "jigrod" && kMissionNames[mission_secret - 1] == "secret" &&
+              kMissionNames[mission_maintenance - 1] == "maintenance" && kMissionNames[mission_boots - 1] == "boots" &&
+              kMissionNames[mission_balloons - 1] == "balloons" &&
+              kMissionNames[mission_lotsofbolts - 1] == "lotsofbolts");
 
 // ---- lifetime counters, in the order they are written ----
 inline constexpr int kTotals = 13;
@@ -193,9 +202,25 @@ struct State {
 
   // Where the save files live (not a game variable).
   std::filesystem::path save_dir;
+  // Save bookkeeping (not game variables): values whose write failed, written
+  // again with their file's next save, and the files whose failure has been
+  // reported since they were last saved.
+  struct UnsavedValue {
+    std::string file, section, key;
+    double value = 0;
+  };
+  std::vector<UnsavedValue> unsaved;
+  std::vector<std::string> failed_saves_reported;
 
   bool offline() const { return use_gamecenter == 0 && use_gameservices == 0; }
 };
+
+// The level of gadget g a run plays with: its saved level when that is a
+// whole 0 to 3, else 0 (no gadget), so no table is read past its end.
+inline double run_level(const State& s, int g) {
+  double level = s.gadget[static_cast<size_t>(g)];
+  return level == 1 || level == 2 || level == 3 ? level : 0;
+}
 
 // The 410 keys of the text catalogue.
 const std::vector<std::string>& text_keys();

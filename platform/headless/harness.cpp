@@ -58,6 +58,8 @@ Harness::Harness(HarnessConfig cfg) : cfg_(std::move(cfg)) {
   backend_ = std::make_unique<HeadlessBackend>(std::move(hc));
   EngineConfig ec{cfg_.data_dir, cfg_.save_dir, cfg_.seed};
   engine_ = std::make_unique<Engine>(*backend_, ec);
+  // In tests a sprite name the asset table lacks is an error.
+  engine_->assets().on_missing_sprite(OnMissingSprite::raise);
   files_ = std::make_unique<Files>(cfg_.save_dir);
 }
 

@@ -14,45 +14,171 @@
 //   drawable=0                  ; a shape with no picture
 #include <SimpleIni.h>
 
-#include <cstdio>
-#include <fstream>
+#include <cmath>
+#include <cstdint>
 #include <list>
 #include <sstream>
 
 #include "rt/engine.hpp"
+#include "rt/files.hpp"
 #include "rt/ini.hpp"
 
 namespace rt {
 
 namespace {
 
-double num(CSimpleIniCaseA& ini, const char* sec, const char* key, double fallback) {
-  const char* v = ini.GetValue(sec, key, nullptr);
-  return v ? parse_number(v).value_or(fallback) : fallback;
-}
+// What a table may ask for. A frame's sides and a strip's frames are
+// bounded; the strip itself (frames side by side, as wide as
+// frames x width) is bounded in pixels, computed in 64 bits.
+constexpr long kMaxFrameSide = 8192;
+constexpr long kMaxFrames = 1024;
+constexpr std::int64_t kMaxStripPixels = std::int64_t{1} << 26;
+constexpr double kMaxOrigin = 65536;
+constexpr long kMaxSoundFrames = 30L * 60 * 60;
+constexpr std::size_t kMaxTableBytes = 4u << 20;
+
+class Section {
+ public:
+  Section(CSimpleIniCaseA& ini, std::string sec, std::string what, std::string& error)
+      : ini_(ini), sec_(std::move(sec)), what_(std::move(what)), error_(error) {}
+
+  const char* raw(const char* key) const { return ini_.GetValue(sec_.c_str(), key, nullptr); }
+  // A whole number from lo to hi; the fallback when the key is absent.
+  bool whole(const char* key, long lo, long hi, long fallback, long& out) const {
+    const char* v = raw(key);
+    if (!v) return (out = fallback, true);
+    auto n = parse_number(v);
+    if (!n || *n != std::floor(*n) || *n < static_cast<double>(lo) || *n > static_cast<double>(hi))
+      return fail(std::string(key) + " must be a whole number from " + std::to_string(lo) + " to " +
+                  std::to_string(hi) + ", not " + quoted_excerpt(v, 40));
+    out = static_cast<long>(*n);
+    return true;
+  }
+  bool real(const char* key, double limit, double fallback, double& out) const {
+    const char* v = raw(key);
+    if (!v) return (out = fallback, true);
+    auto n = parse_number(v);
+    if (!n || std::abs(*n) > limit)
+      return fail(std::string(key) + " must be a number from " + format_number(-limit) + " to " +
+                  format_number(limit) + ", not " + quoted_excerpt(v, 40));
+    out = *n;
+    return true;
+  }
+  // A file name inside the data folder: relative, without "..".
+  bool file_name(const char* key, std::string& out) const {
+    const char* v = raw(key);
+    if (!v) return true;
+    std::filesystem::path p(v);
+    bool inside = !p.empty() && !p.has_root_path();
+    for (const auto& part : p)
+      if (part == "..") inside = false;
+    if (!inside) return fail(std::string(key) + " must name a file inside the data folder, not " + quoted_excerpt(v, 60));
+    out = v;
+    return true;
+  }
+  bool fail(const std::string& why) const {
+    error_ = what_ + ": " + why;
+    return false;
+  }
+
+ private:
+  CSimpleIniCaseA& ini_;
+  std::string sec_, what_;
+  std::string& error_;
+};
 
 bool parse_box(const std::string& s, std::array<int, 4>& box) {
   std::istringstream in(s);
   char c1, c2, c3;
-  return static_cast<bool>(in >> box[0] >> c1 >> box[1] >> c2 >> box[2] >> c3 >> box[3]) && c1 == ',' &&
-         c2 == ',' && c3 == ',';
+  if (!(in >> box[0] >> c1 >> box[1] >> c2 >> box[2] >> c3 >> box[3]) || c1 != ',' || c2 != ',' || c3 != ',')
+    return false;
+  std::string rest;
+  if (in >> rest) return false;
+  for (int v : box)
+    if (v < -kMaxFrameSide || v > kMaxFrameSide) return false;
+  return true;
+}
+
+bool load_sprite(CSimpleIniCaseA& ini, const std::string& sec, const std::filesystem::path& data_dir, Assets& assets,
+                 std::string& error) {
+  Sprite sp;
+  sp.name = sec.substr(7);
+  Section t(ini, sec, "sprite " + quoted_excerpt(sp.name, 40), error);
+  long frames = 1, w = 0, h = 0, space = 0, drawable = 1;
+  if (!t.whole("frames", 1, kMaxFrames, 1, frames) || !t.whole("width", 0, kMaxFrameSide, 0, w) ||
+      !t.whole("height", 0, kMaxFrameSide, 0, h) || !t.whole("space", 0, kMaxFrameSide, 0, space) ||
+      !t.whole("drawable", 0, 1, 1, drawable) || !t.real("origin_x", kMaxOrigin, 0, sp.origin_x) ||
+      !t.real("origin_y", kMaxOrigin, 0, sp.origin_y))
+    return false;
+  sp.frame_count = static_cast<int>(frames);
+  sp.w = static_cast<int>(w);
+  sp.h = static_cast<int>(h);
+  sp.space_width = static_cast<int>(space);
+  sp.drawable = drawable != 0;
+  std::string mask = t.raw("mask") ? t.raw("mask") : "rect";
+  if (mask == "precise") {
+    sp.mask_kind = MaskKind::precise;
+  } else if (mask == "precise_per_frame") {
+    sp.mask_kind = MaskKind::precise_per_frame;
+  } else if (mask != "rect") {
+    return t.fail("unknown mask kind " + quoted_excerpt(mask, 40));
+  }
+  if (const char* box = t.raw("mask_box")) {
+    std::array<int, 4> b{};
+    if (!parse_box(box, b)) return t.fail("mask_box must be l,t,r,b, whole numbers from -8192 to 8192");
+    sp.mask_box = b;
+  }
+  std::string file;
+  if (!t.file_name("file", file)) return false;
+  std::int64_t strip_w = std::int64_t{w} * frames;
+  if (strip_w * h > kMaxStripPixels)
+    return t.fail("a strip of " + std::to_string(frames) + " frames of " + std::to_string(w) + " x " +
+                  std::to_string(h) + " is larger than " + std::to_string(kMaxStripPixels) + " pixels");
+  if (!file.empty()) {
+    Image strip;
+    int k = sp.frame_count;
+    if (!assets.load_image(data_dir / file, static_cast<int>(strip_w), sp.h, strip))
+      return t.fail("cannot load " + quoted_excerpt((data_dir / file).string(), 200));
+    if (static_cast<std::int64_t>(strip.w) * strip.h > kMaxStripPixels || strip.w / k > kMaxFrameSide ||
+        strip.h > kMaxFrameSide)
+      return t.fail(quoted_excerpt(file, 60) + " is larger than a strip may be");
+    sp.frames = split_strip(strip, k);
+    if (sp.frames.empty()) return t.fail("image width does not split into " + std::to_string(k) + " frames");
+    sp.w = sp.frames[0].w;
+    sp.h = sp.frames[0].h;
+  }
+  if (sp.w <= 0 || sp.h <= 0) return t.fail("needs a file or a width and height");
+  compute_shapes(sp);
+  assets.add_sprite(std::move(sp));
+  return true;
+}
+
+bool load_sound(CSimpleIniCaseA& ini, const std::string& sec, Assets& assets, std::string& error) {
+  SoundInfo so;
+  Section t(ini, sec, "section [" + quoted_excerpt(sec, 40) + "]", error);
+  auto n = parse_number(sec.substr(6));
+  if (!n || *n < 0 || *n >= Audio::kSounds || *n != std::floor(*n))
+    return t.fail("sound numbers run from 0 to " + std::to_string(Audio::kSounds - 1));
+  so.number = static_cast<int>(*n);
+  long loop = 0, length = 0;
+  if (!t.whole("loop", 0, 1, 0, loop) || !t.whole("length_frames", 0, kMaxSoundFrames, 0, length) ||
+      !t.file_name("file", so.file))
+    return false;
+  so.name = t.raw("name") ? t.raw("name") : "";
+  so.looped = loop != 0;
+  so.length_frames = static_cast<int>(length);
+  assets.add_sound(std::move(so));
+  return true;
 }
 
 }  // namespace
 
-bool load_asset_table(const std::filesystem::path& data_dir, Assets& assets, std::string& error) {
-  std::filesystem::path table = data_dir / "assets.ini";
-  std::ifstream in(table, std::ios::binary);
-  if (!in) {
-    error = "cannot read the asset table " + table.string();
-    return false;
-  }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  std::string text = ss.str();
+bool load_asset_table_text(std::string_view text, const std::filesystem::path& data_dir, Assets& assets,
+                           std::string& error) {
+  std::string data = normalise_ini_text(std::string(text));
   CSimpleIniCaseA ini(true, false, false);
-  if (ini.LoadData(text.data(), text.size()) < 0) {
-    error = "cannot parse the asset table " + table.string();
+  if (ini.LoadData(data.data(), data.size()) < 0) {
+    error = "cannot parse the asset table";
     return false;
   }
   assets.data_dir = data_dir;
@@ -61,69 +187,31 @@ bool load_asset_table(const std::filesystem::path& data_dir, Assets& assets, std
   sections.sort(CSimpleIniCaseA::Entry::LoadOrder());
   for (const auto& e : sections) {
     std::string sec = e.pItem;
-    const char* s = sec.c_str();
     if (sec.rfind("sprite ", 0) == 0) {
-      Sprite sp;
-      sp.name = sec.substr(7);
-      sp.frame_count = static_cast<int>(num(ini, s, "frames", 1));
-      sp.w = static_cast<int>(num(ini, s, "width", 0));
-      sp.h = static_cast<int>(num(ini, s, "height", 0));
-      sp.origin_x = num(ini, s, "origin_x", 0);
-      sp.origin_y = num(ini, s, "origin_y", 0);
-      sp.space_width = static_cast<int>(num(ini, s, "space", 0));
-      sp.drawable = num(ini, s, "drawable", 1) != 0;
-      std::string mask = ini.GetValue(s, "mask", "rect");
-      if (mask == "precise") {
-        sp.mask_kind = MaskKind::precise;
-      } else if (mask == "precise_per_frame") {
-        sp.mask_kind = MaskKind::precise_per_frame;
-      } else if (mask != "rect") {
-        error = "sprite " + sp.name + ": unknown mask kind \"" + mask + "\"";
-        return false;
-      }
-      if (const char* box = ini.GetValue(s, "mask_box", nullptr)) {
-        std::array<int, 4> b{};
-        if (!parse_box(box, b)) {
-          error = "sprite " + sp.name + ": mask_box must be l,t,r,b";
-          return false;
-        }
-        sp.mask_box = b;
-      }
-      if (const char* file = ini.GetValue(s, "file", nullptr)) {
-        Image strip;
-        int k = std::max(1, sp.frame_count);
-        if (!assets.load_image(data_dir / file, sp.w > 0 ? sp.w * k : 0, sp.h, strip)) {
-          error = "sprite " + sp.name + ": cannot load " + (data_dir / file).string();
-          return false;
-        }
-        sp.frames = split_strip(strip, k);
-        if (sp.frames.empty()) {
-          error = "sprite " + sp.name + ": image width does not split into " + std::to_string(k) + " frames";
-          return false;
-        }
-        sp.w = sp.frames[0].w;
-        sp.h = sp.frames[0].h;
-      }
-      if (sp.w <= 0 || sp.h <= 0) {
-        error = "sprite " + sp.name + ": needs a file or a width and height";
-        return false;
-      }
-      compute_shapes(sp);
-      assets.add_sprite(std::move(sp));
+      if (!load_sprite(ini, sec, data_dir, assets, error)) return false;
     } else if (sec.rfind("sound ", 0) == 0) {
-      SoundInfo so;
-      auto n = parse_number(sec.substr(6));
-      if (!n || *n < 0 || *n >= Audio::kSounds || *n != static_cast<int>(*n)) {
-        error = "section [" + sec + "]: sound numbers run from 0 to 68";
-        return false;
-      }
-      so.number = static_cast<int>(*n);
-      so.name = ini.GetValue(s, "name", "");
-      so.file = ini.GetValue(s, "file", "");
-      so.looped = num(ini, s, "loop", 0) != 0;
-      so.length_frames = static_cast<int>(num(ini, s, "length_frames", 0));
-      assets.add_sound(std::move(so));
+      if (!load_sound(ini, sec, assets, error)) return false;
     }
+  }
+  return true;
+}
+
+bool load_asset_table(const std::filesystem::path& data_dir, Assets& assets, std::string& error) {
+  std::filesystem::path table = data_dir / "assets.ini";
+  std::string text, why;
+  switch (read_regular_file(table, kMaxTableBytes, text, why)) {
+    case FileRead::ok:
+      break;
+    case FileRead::missing:
+      error = "cannot read the asset table " + quoted_excerpt(table.string(), 200) + ": there is no such file";
+      return false;
+    case FileRead::refused:
+      error = "cannot read the asset table " + quoted_excerpt(table.string(), 200) + ": " + why;
+      return false;
+  }
+  if (!load_asset_table_text(text, data_dir, assets, error)) {
+    error = "the asset table " + quoted_excerpt(table.string(), 200) + ": " + error;
+    return false;
   }
   return true;
 }

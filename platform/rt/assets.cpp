@@ -1,8 +1,8 @@
 #include "rt/assets.hpp"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
+#include <cstdio>
 
 namespace rt {
 
@@ -139,16 +139,35 @@ SpriteId Assets::add_sprite(Sprite s) {
   return id;
 }
 
-SpriteId Assets::find_sprite(std::string_view name) const {
-  auto it = by_name_.find(std::string(name));
-  return it == by_name_.end() ? kNoSprite : it->second;
+Assets::Assets()
+#ifdef NDEBUG
+    : on_missing_(OnMissingSprite::report_once)
+#else
+    : on_missing_(OnMissingSprite::raise)
+#endif
+{
 }
 
-SpriteId Assets::sprite_id(std::string_view name) const {
-  SpriteId id = find_sprite(name);
-  assert(id != kNoSprite && "unknown sprite name");
-  return id;
+SpriteId Assets::find_sprite(std::string_view name) const {
+  std::string key(name);
+  auto it = by_name_.find(key);
+  if (it != by_name_.end()) return it->second;
+  if (later_.count(key)) return kNoSprite;
+  if (on_missing_ == OnMissingSprite::raise) throw MissingSprite(key);
+  if (reported_.insert(key).second) {
+    std::string line = "no sprite named \"" + key + "\" in the asset table; it is not drawn";
+    if (report_) {
+      report_(line);
+    } else {
+      std::fprintf(stderr, "scrapdive: %s\n", line.c_str());
+    }
+  }
+  return kNoSprite;
 }
+
+void Assets::expect_later(const std::vector<std::string>& names) { later_.insert(names.begin(), names.end()); }
+
+bool Assets::expected_later(std::string_view name) const { return later_.count(std::string(name)) > 0; }
 
 bool Assets::replace_frames(SpriteId id, const Image& strip, int k, double origin_x, double origin_y) {
   if (!valid(id)) return false;

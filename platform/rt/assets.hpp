@@ -4,10 +4,13 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "rt/types.hpp"
@@ -101,11 +104,38 @@ void compute_shapes(Sprite& s);
 // Splits a horizontal strip into k equal frames.
 std::vector<Image> split_strip(const Image& strip, int k);
 
+// A lookup of a sprite name the asset table lacks, where it is an error.
+class MissingSprite : public std::runtime_error {
+ public:
+  explicit MissingSprite(const std::string& name)
+      : std::runtime_error("no sprite named \"" + name + "\" in the asset table"), name_(name) {}
+  const std::string& name() const { return name_; }
+
+ private:
+  std::string name_;
+};
+
+// What a lookup of a name the asset table lacks does: throw MissingSprite
+// (tests and debug builds), or tell the report once per name and find
+// nothing (release builds).
+enum class OnMissingSprite { raise, report_once };
+
 class Assets {
  public:
+  Assets();
   SpriteId add_sprite(Sprite s);
-  SpriteId find_sprite(std::string_view name) const;  // kNoSprite when unknown
-  SpriteId sprite_id(std::string_view name) const;    // like find, asserts in debug
+  // kNoSprite for a name the table lacks: quietly for a name expected later,
+  // else as the missing-sprite rule says.
+  SpriteId find_sprite(std::string_view name) const;
+  SpriteId sprite_id(std::string_view name) const { return find_sprite(name); }
+
+  // Names of pictures that other work will add; looking one up finds
+  // nothing and is no error meanwhile.
+  void expect_later(const std::vector<std::string>& names);
+  bool expected_later(std::string_view name) const;
+  void on_missing_sprite(OnMissingSprite rule) { on_missing_ = rule; }
+  // Where a release build reports a missing name (standard error unless set).
+  void set_missing_report(std::function<void(const std::string&)> report) { report_ = std::move(report); }
   const Sprite& sprite(SpriteId id) const { return sprites_.at(static_cast<size_t>(id)); }
   Sprite& sprite_mut(SpriteId id) { return sprites_.at(static_cast<size_t>(id)); }
   bool valid(SpriteId id) const { return id >= 0 && static_cast<size_t>(id) < sprites_.size(); }
@@ -140,6 +170,10 @@ class Assets {
   const ImageCodec* codec_ = nullptr;
   std::vector<Sprite> sprites_;
   std::unordered_map<std::string, SpriteId> by_name_;
+  std::unordered_set<std::string> later_;
+  OnMissingSprite on_missing_;
+  std::function<void(const std::string&)> report_;
+  mutable std::unordered_set<std::string> reported_;
   std::vector<Font> fonts_;
   std::vector<SoundInfo> sounds_;
 };

@@ -22,6 +22,7 @@ bool Engine::load_assets(std::string& error, const std::vector<SoundInfo>& sound
 
 void Engine::start(Game& game) {
   game_ = &game;
+  assets_.expect_later(game.pictures_to_come());
   world_ = std::make_unique<World>(assets_, backend_.audio(), rng_, *services_, backend_, game.make_room(*this));
   world_->launch();
 }

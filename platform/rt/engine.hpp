@@ -29,6 +29,8 @@ class Game {
   virtual std::vector<GlobalValue> globals() const { return {}; }
   // Sounds by number that the game adds to the asset table before loading.
   virtual std::vector<SoundInfo> sound_table() const { return {}; }
+  // Sprite names the game draws whose pictures are still to come.
+  virtual std::vector<std::string> pictures_to_come() const { return {}; }
 };
 
 struct EngineConfig {
@@ -81,7 +83,13 @@ class Engine {
 };
 
 // Reads the asset table into `assets`, loading every image it names through
-// the assets' image codec.
+// the assets' image codec. A table that asks for more than the bounds allow
+// (frames of up to 8192 x 8192 pixels, up to 1024 frames, strips of up to
+// 2^26 pixels) or names a file outside the data folder is refused with a
+// one-line message.
 bool load_asset_table(const std::filesystem::path& data_dir, Assets& assets, std::string& error);
+// The same for the table's text, its files looked up in `data_dir`.
+bool load_asset_table_text(std::string_view text, const std::filesystem::path& data_dir, Assets& assets,
+                           std::string& error);
 
 }  // namespace rt

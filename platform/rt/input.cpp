@@ -3,6 +3,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "rt/files.hpp"
+
 namespace rt {
 
 void InputAccumulator::push(const InputEvent& e) {
@@ -85,7 +87,7 @@ bool parse_input_script(const std::string& text, std::vector<ScriptedEvent>& out
     if (first == std::string::npos || line[first] == '#') continue;
     std::istringstream in(line);
     auto fail = [&](const std::string& why) {
-      error = "input line " + std::to_string(number) + ": " + why + ": \"" + line + "\"";
+      error = "input line " + std::to_string(number) + ": " + why + ": " + quoted_excerpt(line);
       return false;
     };
     std::string frame_tok, verb;
@@ -115,10 +117,10 @@ bool parse_input_script(const std::string& text, std::vector<ScriptedEvent>& out
     } else if (verb == "resume") {
       ev.event.kind = InputKind::resume;
     } else {
-      return fail("unknown event \"" + verb + "\"");
+      return fail("unknown event " + quoted_excerpt(verb, 20));
     }
     std::string extra;
-    if (in >> extra) return fail("unexpected \"" + extra + "\"");
+    if (in >> extra) return fail("unexpected " + quoted_excerpt(extra, 20));
     out.push_back(ev);
   }
   return true;

@@ -1,6 +1,7 @@
 // Touch, mouse-as-touch and the back key, sampled once per frame.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -43,10 +44,14 @@ struct ScriptedEvent {
   InputEvent event;
 };
 
+// The largest input script read.
+inline constexpr std::size_t kMaxInputScriptBytes = 4u << 20;
+
 // Parses an input script, one event a line: "FRAME down X Y", "FRAME move X Y",
 // "FRAME up", "FRAME back", "FRAME suspend", "FRAME resume". Blank lines and
 // lines starting with '#' are skipped. On a bad line returns false and sets
-// `error` to a message naming the line.
+// `error` to a one-line message naming the line and quoting at most 80
+// characters of it, control characters escaped.
 bool parse_input_script(const std::string& text, std::vector<ScriptedEvent>& out, std::string& error);
 
 }  // namespace rt

@@ -55,6 +55,13 @@ bool SimAudio::playing(int n) const {
   return false;
 }
 
+int SimAudio::voices(int n) const {
+  int count = 0;
+  for (int c = 0; c < VoicePool::kChannels; ++c)
+    if (left_[static_cast<size_t>(c)] > 0 && pool_.voice(c).sound == n) ++count;
+  return count;
+}
+
 std::vector<int> SimAudio::playing_numbers() const {
   std::vector<int> out;
   for (int n = 0; n < kSounds; ++n)

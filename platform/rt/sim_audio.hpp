@@ -38,6 +38,8 @@ class SimAudio : public Audio {
   const std::vector<AudioLogEntry>& log() const { return log_; }
   void clear_log() { log_.clear(); }
   std::vector<int> playing_numbers() const;
+  // How many voices of n play.
+  int voices(int n) const;
 
  private:
   void start(int n, bool looped);

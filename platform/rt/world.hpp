@@ -147,6 +147,9 @@ class World {
     return false;
   }
   int count_type(TypeId t);
+  // The serial the next instance made will take: instances made from now on
+  // have serials from this one up.
+  Serial next_serial() const { return next_serial_; }
   // Live count per type name, for the dump.
   std::vector<std::pair<std::string, int>> census();
 

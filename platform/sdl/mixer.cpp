@@ -5,17 +5,19 @@
 #include <cstring>
 #include <vector>
 
-
 namespace rt::sdl {
 
 namespace {
 constexpr int kChannelVolume = MIX_MAX_VOLUME * 5 / 8;
-}
+// The mixer's output: every chunk is converted to this when it loads.
+constexpr int kRate = 44100, kChannels = 2;
+constexpr SDL_AudioFormat kFormat = AUDIO_S16SYS;
+}  // namespace
 
 bool open_mixer() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  if (Mix_OpenAudio(kRate, kFormat, kChannels, 1024) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }

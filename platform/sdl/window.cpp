@@ -10,7 +10,8 @@
 
 namespace rt::sdl {
 
-WindowBackend::WindowBackend(WindowConfig cfg) : cfg_(std::move(cfg)), audio_(std::make_unique<SimAudio>()) {
+WindowBackend::WindowBackend(WindowConfig cfg)
+    : cfg_(std::move(cfg)), audio_(std::make_unique<SimAudio>()), pacer_(SDL_GetPerformanceFrequency() / 30) {
   // One tap is one touch: no mouse events made from touches or the reverse.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -264,14 +265,11 @@ bool WindowBackend::save_png(const DrawList& list, const Assets& assets, const s
 
 void WindowBackend::end_frame() {
   if (auto* sim = dynamic_cast<SimAudio*>(audio_.get())) sim->advance();
-  // 30 frames a second, no catching up: a slow frame just makes the game slower.
   const Uint64 freq = SDL_GetPerformanceFrequency();
-  const Uint64 step = freq / 30;
   Uint64 now = SDL_GetPerformanceCounter();
-  if (next_frame_ == 0 || now > next_frame_ + step) next_frame_ = now;
-  next_frame_ += step;
-  while ((now = SDL_GetPerformanceCounter()) < next_frame_) {
-    Uint64 left_ms = (next_frame_ - now) * 1000 / freq;
+  const Uint64 next = pacer_.frame_done(now);
+  while ((now = SDL_GetPerformanceCounter()) < next) {
+    Uint64 left_ms = (next - now) * 1000 / freq;
     SDL_Delay(left_ms > 1 ? static_cast<Uint32>(left_ms - 1) : 0);
   }
 }

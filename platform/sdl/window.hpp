@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "rt/backend.hpp"
+#include "rt/pacing.hpp"
 #include "sdl/image_io.hpp"
 #include "sdl/soft_render.hpp"
 
@@ -62,7 +63,7 @@ class WindowBackend : public Backend {
   bool finger_down_ = false;
   bool mouse_down_ = false;
   bool minimised_ = false, unfocused_ = false, background_ = false, suspended_ = false;
-  Uint64 next_frame_ = 0;
+  FramePacer pacer_;
   bool mixer_open_ = false;
 };
 

@@ -2,6 +2,8 @@
 // the layer speeds.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <cmath>
 
 #include "player/machine_overlays.hpp"
@@ -28,23 +30,25 @@ using testing::Launch;
 TEST(Master, StartSceneHasItsEntities) {
   Launch l;
   l.start();
-  l.h->run(1);
-  struct Case {
-    const char* type;
-    int count;
-  } cases[] = {{"city_start_generator", 1}, {"base_propeller", 1}, {"base_0", 1}, {"cloud1", 2}, {"cloud3", 3},
-               {"kajkant", 4},              {"water_4", 3},        {"mist", 1},   {"dirt4", 5},  {"dirt_tile", 3}};
-  auto census = l.w().census();
-  for (const Case& c : cases) {
-    int n = 0;
-    for (auto& [name, k] : census)
-      if (name == c.type) n = k;
-    EXPECT_EQ(n, c.count) << c.type;
-  }
-  EXPECT_EQ(l.w().first<base_magnet>()->x, 439);
-  EXPECT_NEAR(l.w().first<base_magnet>()->y, 285, 1) << "placed at 285, already swinging";
-  EXPECT_EQ(l.w().count<machine_animation>(), 1);
-  EXPECT_EQ(l.w().count<machine_propeller>(), 1);
+  testing::look_at_room_start(l, [](rt::World& w) {
+    struct Case {
+      const char* type;
+      int count;
+    } cases[] = {{"city_start_generator", 1}, {"base_propeller", 1}, {"base_0", 1}, {"cloud1", 2}, {"cloud3", 3},
+                 {"kajkant", 4},              {"water_4", 3},        {"mist", 1},   {"dirt4", 5},  {"dirt_tile", 3}};
+    auto census = w.census();
+    for (const Case& c : cases) {
+      int n = 0;
+      for (auto& [name, k] : census)
+        if (name == c.type) n = k;
+      EXPECT_EQ(n, c.count) << c.type;
+    }
+    EXPECT_EQ(w.first<base_magnet>()->x, 439);
+    EXPECT_NEAR(w.first<base_magnet>()->y, 285, 1) << "placed at 285";
+    EXPECT_EQ(w.count<machine_animation>(), 1);
+    EXPECT_EQ(w.count<machine_propeller>(), 1);
+  });
+  EXPECT_NEAR(l.w().first<base_magnet>()->y, 285.4, 1e-9) << "its first step and move in the room's first frame";
 }
 
 TEST(Master, ScrollFactorAtTheQuayDependsOnTheSavedMission) {
@@ -80,6 +84,22 @@ TEST(Master, LayerSpeedsTable) {
       EXPECT_FALSE(std::signbit(s.hastighet7)) << "a standing world reads 0, not -0";
     }
   }
+}
+
+// The run controller takes its first step in the room's first frame: it
+// sinks for 55 frames from there, then rises for 56.
+TEST(Master, TheFirstSinkLastsFiftyFiveFramesFromTheRoomsFirstFrame) {
+  Launch l;
+  l.start();
+  std::vector<double> y;
+  for (int f = 0; f < 112; ++f) {
+    l.h->run(1);
+    y.push_back(l.w().first<master>()->y);
+  }
+  EXPECT_NEAR(y[0], 520 + 0.475, 1e-9) << "its first step set the sink before the first move";
+  for (int f = 1; f < 55; ++f) EXPECT_NEAR(y[f] - y[f - 1], 0.475, 1e-9) << "frame " << f;
+  for (int f = 55; f < 111; ++f) EXPECT_NEAR(y[f] - y[f - 1], -0.475, 1e-9) << "frame " << f;
+  EXPECT_NEAR(y[111] - y[110], 0.475, 1e-9);
 }
 
 TEST(Master, IdleBobRisesAFractionEveryCycle) {

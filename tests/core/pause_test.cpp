@@ -2,6 +2,9 @@
 // run, the pause button, the back key and suspension pause it.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 #include "core/master.hpp"
 #include "core/menu_button_pause.hpp"
 #include "core/music_controller.hpp"
@@ -11,6 +14,7 @@
 #include "game_fixture.hpp"
 #include "menus/run_end_buttons.hpp"
 #include "menus/screen_buttons.hpp"
+#include "menus/switches.hpp"
 #include "missions/completion.hpp"
 #include "missions/menu_mission_description.hpp"
 #include "missions/mission_completed.hpp"
@@ -48,7 +52,7 @@ struct Pause : ::testing::Test {
   menu_button_pause& button() { return *l.w().first<menu_button_pause>(); }
   int tap_pause() {
     menu_button_pause& b = button();
-    return l.h->tap(b.x, b.y);
+    return l.h->tap(b.x, b.y - l.w().view().y);
   }
 };
 
@@ -183,6 +187,198 @@ TEST_F(Pause, SuspensionCancelsAPendingRequest) {
   l.h->run(1);
   l.h->resume();
   EXPECT_EQ(button().timers.get(menu_button_pause::timer::toggle), -1);
+}
+
+// The pause menu (or the panel) is built once, whichever of the request and
+// the system's suspension comes first.
+int menus_built(rt::World& w) { return w.count<menu_button_exit>() + w.count<mission_completed>(); }
+void expect_one_menu_at_most(rt::World& w) {
+  EXPECT_LE(menus_built(w), 1);
+  EXPECT_LE(w.count<menu_mission_description>(), 1);
+  EXPECT_LE(w.count<menu_button_sound>(), 1);
+  EXPECT_LE(w.count<menu_button_music>(), 1);
+  EXPECT_LE(w.count<menu_button_replay_small>(), 1);
+  EXPECT_LE(w.count<highscore_screen>(), 1);
+}
+
+TEST_F(Pause, ASuspensionInTheFreezeFrameKeepsTheOneMenuBuilt) {
+  start_run();
+  State& s = l.s();
+  tap_pause();
+  l.h->run(2);  // the menu is up, the freeze is due
+  ASSERT_EQ(button().pause_click, 1);
+  l.h->suspend();
+  l.h->run(1);
+  EXPECT_EQ(s.pause, 1);
+  EXPECT_EQ(menus_built(l.w()), 1);
+  EXPECT_EQ(l.w().count<menu_mission_description>(), 1);
+  EXPECT_EQ(l.w().count<menu_button_sound>(), 1);
+  EXPECT_EQ(button().timers.get(menu_button_pause::timer::toggle), -1);
+  l.h->resume();
+  l.h->run(8);
+  // One switch: a tap changes the setting and writes it.
+  menu_button_sound& sw = *l.w().first<menu_button_sound>();
+  l.h->tap(sw.x, sw.y);
+  l.h->run(3);
+  EXPECT_EQ(s.sound_toggle, 0);
+  EXPECT_EQ(l.h->files().ini_real("settings.ini", "sound", "sound_on", -1), 0);
+}
+
+TEST_F(Pause, ASuspensionInTheFreezeFrameKeepsTheOnePanelBuilt) {
+  start_run();
+  ASSERT_TRUE(complete_mission(l.w(), 1));
+  ASSERT_GE(l.h->run_until([&] { return l.w().exists<mission_completed>(); }, 40), 0);
+  ASSERT_EQ(l.s().pause, 0);
+  l.h->suspend();
+  l.h->run(1);
+  l.h->resume();
+  EXPECT_EQ(l.s().pause, 1);
+  EXPECT_EQ(l.w().count<mission_completed>(), 1);
+  EXPECT_EQ(l.w().count<menu_plate_head>(), 1);
+  l.h->run(5);
+  EXPECT_EQ(l.w().count<mission_completed>(), 1);
+}
+
+// Taps on the pause button and the switches, suspensions, resumes and one
+// goal met, in an order drawn from a seed: never two menus, and a game
+// that stays paused always shows its one menu or panel.
+TEST_F(Pause, RandomPausesSuspensionsAndTapsNeverShowTwoMenus) {
+  for (unsigned seed : {1u, 2u, 3u, 4u}) {
+    SCOPED_TRACE(seed);
+    Launch fresh;
+    std::swap(l.h, fresh.h);
+    std::swap(l.g, fresh.g);
+    SetUp();
+    start_run();
+    std::mt19937 rng(seed);
+    int goal_at = std::uniform_int_distribution<int>(20, 300)(rng);
+    bool suspended = false;
+    for (int f = 0; f < 400 && l.w().exists<menu_button_pause>(); ++f) {
+      switch (std::uniform_int_distribution<int>(0, 15)(rng)) {
+        case 0:
+        case 1:
+          tap_pause();
+          break;
+        case 2:
+          if (!suspended) {
+            l.h->suspend();
+            suspended = true;
+          }
+          break;
+        case 3:
+          if (suspended) {
+            l.h->resume();
+            suspended = false;
+          }
+          break;
+        case 4:
+          if (menu_button_sound* sw = l.w().first<menu_button_sound>()) l.h->tap(sw->x, sw->y);
+          break;
+        case 5:
+          if (menu_button_music* sw = l.w().first<menu_button_music>()) l.h->tap(sw->x, sw->y);
+          break;
+        default:
+          break;
+      }
+      if (f == goal_at) complete_mission(l.w(), static_cast<int>(l.s().mission_current));
+      l.h->run(1);
+      SCOPED_TRACE(f);
+      expect_one_menu_at_most(l.w());
+      // (In the frame a resume is due the menu is already gone.)
+      if (l.s().pause == pause_state::paused && button().pause_click == 0) {
+        EXPECT_EQ(menus_built(l.w()), 1);
+      }
+      if (::testing::Test::HasFailure()) return;
+    }
+  }
+}
+
+// ---- the controls stand still while the camera slides ----
+
+// The machine crosses into the water: the camera's slide begins in the
+// next frame.
+void dive(Launch& l) {
+  player& p = *l.w().first<player>();
+  p.y = 700;
+  p.vspeed = 0;
+}
+double screen_y(const rt::Instance& i) { return i.y - i.world().view().y; }
+
+TEST_F(Pause, ThePauseButtonStandsInItsPlaceThroughASlide) {
+  start_run();
+  dive(l);
+  std::vector<double> tops, ys;
+  for (int f = 0; f < 20; ++f) {
+    l.h->run(1);
+    tops.push_back(l.w().view().y);
+    ys.push_back(screen_y(button()));
+  }
+  EXPECT_EQ(tops.back(), 480) << "the slide ran";
+  for (size_t f = 0; f < ys.size(); ++f) EXPECT_EQ(ys[f], 68) << "frame " << f << ", view top " << tops[f];
+}
+
+TEST_F(Pause, APauseTakenMidSlideShowsItsMenuInItsPlaces) {
+  start_run();
+  dive(l);
+  l.h->run(5);
+  ASSERT_GT(l.w().view().y, 0);
+  ASSERT_LT(l.w().view().y, 480);
+  tap_pause();
+  ASSERT_GE(l.h->run_until([&] { return l.s().pause == pause_state::paused; }, 5), 0);
+  double vh = l.w().view().h;
+  for (int f = 0; f < 3; ++f) {
+    SCOPED_TRACE(f);
+    EXPECT_EQ(screen_y(button()), 138);
+    EXPECT_EQ(screen_y(*l.w().first<menu_button_exit>()), vh - 68);
+    EXPECT_EQ(screen_y(*l.w().first<menu_button_sound>()), 392);
+    EXPECT_EQ(screen_y(*l.w().first<menu_button_music>()), 482);
+    EXPECT_EQ(screen_y(*l.w().first<menu_button_replay_small>()), 302);
+    EXPECT_EQ(screen_y(*l.w().first<menu_mission_description>()), vh / 2 - 85);
+    l.w().each<menu_plate_head>([&](menu_plate_head& h) { EXPECT_EQ(screen_y(h), vh / 2 - 85); });
+    l.h->run(1);
+  }
+  // The exit button answers where it is drawn.
+  menu_button_exit& e = *l.w().first<menu_button_exit>();
+  l.h->tap(e.x, e.y - l.w().view().y);
+  l.h->run(1);
+  EXPECT_EQ(e.image_xscale, 0.75);
+}
+
+TEST_F(Pause, TheMissionCompletedPanelOfAMidSlideGoalStandsInItsPlace) {
+  start_run();
+  ASSERT_TRUE(complete_mission(l.w(), 1));
+  l.h->run(25);
+  dive(l);
+  ASSERT_GE(l.h->run_until([&] { return l.s().pause == pause_state::paused; }, 20), 0);
+  ASSERT_GT(l.w().view().y, 0) << "paused mid-slide";
+  ASSERT_LT(l.w().view().y, 480);
+  double vh = l.w().view().h;
+  EXPECT_EQ(screen_y(*l.w().first<mission_completed>()), vh / 2 - 85);
+  l.w().each<menu_plate_row1>([&](menu_plate_row1& r) { EXPECT_GT(screen_y(r), vh / 2 - 85); });
+  l.w().each<menu_plate_bottom>([&](menu_plate_bottom& b) { EXPECT_EQ(screen_y(b), vh / 2 - 85 + 218); });
+}
+
+// A suspension in the frame after the request built the menu freezes the
+// world without building a second menu over the first.
+TEST_F(Pause, ASuspensionJustAfterThePressBuildsNoSecondMenu) {
+  start_run();
+  tap_pause();
+  l.h->run(2);  // the press, then the menu
+  ASSERT_EQ(button().pause_click, 1);
+  ASSERT_EQ(l.w().count<menu_button_exit>(), 1);
+  l.h->suspend();
+  l.h->run(1);
+  EXPECT_EQ(l.s().pause, 1);
+  EXPECT_EQ(l.w().count<menu_button_exit>(), 1);
+  EXPECT_EQ(l.w().count<menu_button_replay_small>(), 1);
+  EXPECT_EQ(l.w().count<menu_button_sound>(), 1);
+  EXPECT_EQ(l.w().count<menu_button_music>(), 1);
+  EXPECT_EQ(l.w().count<menu_mission_description>(), 1);
+  l.h->resume();
+  tap_pause();
+  l.h->run(3);
+  EXPECT_EQ(l.s().pause, 0);
+  EXPECT_EQ(l.w().count<menu_button_exit>(), 0) << "one resume takes the whole menu away";
 }
 
 TEST_F(Pause, BackKeyPausesButNotWhilePaused) {

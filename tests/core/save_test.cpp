@@ -2,6 +2,9 @@
 // delete-progress writer, checked on real files.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -41,8 +44,9 @@ TEST_F(SaveTest, RangeChecks) {
     double in, out;
   } cases[] = {
       {check_mission, 1, 1},     {check_mission, 51, 51},  {check_mission, 0, 1},     {check_mission, 52, 1},
-      {check_mission, 7.5, 1},   {check_mission, -3, 1},   {check_level, 3, 3},       {check_level, 4, 0},
-      {check_level, 1.5, 0},     {check_level, -1, 0},     {check_hint, 3, 2},        {check_hint, 4, 4},
+      {check_mission, 7.5, 1},   {check_mission, -3, 1},   {check_level, 3, 3},       {check_level, 4, 4},
+      {check_level, 1.5, 0},     {check_level, -1, -1},    {check_level, 1e12, 0},    {check_level, -1e12, 0},
+      {check_hint, 3, 2},        {check_hint, 4, 4},
       {check_hint, 5, 0},        {check_hint, 1, 1},       {check_hint, 2.5, 0},
   };
   for (const Case& c : cases) {
@@ -245,7 +249,7 @@ TEST_F(SaveTest, PurchaseWritesTheLevelThenTheBalance) {
   s.scrap_saved = 2600;
   std::vector<std::string> order;
   rt::IniFile::before_rename_hook() = [&](const std::filesystem::path& tmp) {
-    order.push_back(tmp.filename().string());
+    order.push_back(tmp.stem().string());  // "gadgets.ini.tmp-XXXXXX" -> "gadgets.ini"
     return true;
   };
   ASSERT_TRUE(purchase(s, rostgas));  // level 1 costs 500
@@ -254,7 +258,7 @@ TEST_F(SaveTest, PurchaseWritesTheLevelThenTheBalance) {
   EXPECT_EQ(s.scrap_saved, 2100);
   EXPECT_EQ(ini(dir, "gadgets.ini", "gadgets", "rostgas"), 1);
   EXPECT_EQ(ini(dir, "scores.ini", "scrap", "scrap_saved"), 2100);
-  EXPECT_EQ(order, (std::vector<std::string>{"gadgets.ini.tmp", "scores.ini.tmp"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"gadgets.ini", "scores.ini"}));
   ASSERT_TRUE(purchase(s, rostgas));  // level 2 costs 2000
   EXPECT_EQ(s.scrap_saved, 100);
   EXPECT_FALSE(purchase(s, rostgas)) << "3500 is not covered";
@@ -339,6 +343,159 @@ TEST_F(SaveTest, OtherKeysSurviveAWrite) {
   EXPECT_NE(text.find("[mine]"), std::string::npos);
   EXPECT_EQ(ini(dir, "settings.ini", "misc", "mission"), 4);
   EXPECT_EQ(ini(dir, "settings.ini", "misc", "paintshop_attention"), 0);
+}
+
+// Clears the save hook whatever the test does.
+struct HookGuard {
+  ~HookGuard() { rt::IniFile::before_rename_hook() = nullptr; }
+};
+
+// Fails every save of one file while it is set.
+void fail_saves_of(const std::string& file) {
+  rt::IniFile::before_rename_hook() = [file](const std::filesystem::path& tmp) { return tmp.stem() != file; };
+}
+
+// The lines the save code wrote on standard error.
+struct Reports {
+  Reports() { ::testing::internal::CaptureStderr(); }
+  std::vector<std::string> lines() {
+    std::string all = ::testing::internal::GetCapturedStderr();
+    std::vector<std::string> out;
+    std::istringstream in(all);
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    return out;
+  }
+};
+
+TEST_F(SaveTest, APurchaseWhoseLevelCannotBeWrittenChangesNothing) {
+  write("gadgets.ini", "[gadgets]\nrostgas=1\n");
+  write("scores.ini", "[scrap]\nscrap_saved=5000\n");
+  load_gadgets(s);
+  load_scores(s);
+  std::string gadgets = slurp(dir.path / "gadgets.ini"), scores = slurp(dir.path / "scores.ini");
+  // Read-only by its mode: no save may replace it, whoever runs the game.
+  ASSERT_EQ(::chmod((dir.path / "gadgets.ini").c_str(), 0444), 0);
+  Reports reports;
+  EXPECT_FALSE(purchase(s, rostgas));
+  EXPECT_FALSE(purchase(s, rostgas)) << "and again on the next press";
+  std::vector<std::string> lines = reports.lines();
+  ::chmod((dir.path / "gadgets.ini").c_str(), 0644);
+  EXPECT_EQ(s.gadget[rostgas], 1);
+  EXPECT_EQ(s.scrap_saved, 5000);
+  EXPECT_EQ(slurp(dir.path / "gadgets.ini"), gadgets);
+  EXPECT_EQ(slurp(dir.path / "scores.ini"), scores);
+  ASSERT_EQ(lines.size(), 1u) << "one report for the file, however often it fails";
+  EXPECT_NE(lines[0].find("gadgets.ini"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("read-only"), std::string::npos) << lines[0];
+  // A relaunch finds the level and the bank as they were.
+  State again;
+  again.save_dir = dir.path;
+  load_gadgets(again);
+  load_scores(again);
+  EXPECT_EQ(again.gadget[rostgas], 1);
+  EXPECT_EQ(again.scrap_saved, 5000);
+}
+
+TEST_F(SaveTest, ABankThatCannotBeWrittenStaysLowerAndIsWrittenWithTheFilesNextSave) {
+  HookGuard guard;
+  write("scores.ini", "[scrap]\nscrap_saved=5000\n[scores]\nscore_best=10\n");
+  load_scores(s);
+  fail_saves_of("scores.ini");
+  Reports reports;
+  ASSERT_TRUE(purchase(s, rostgas)) << "the level is on disk: the purchase stands";
+  std::vector<std::string> lines = reports.lines();
+  EXPECT_EQ(ini(dir, "gadgets.ini", "gadgets", "rostgas"), 1);
+  EXPECT_EQ(ini(dir, "scores.ini", "scrap", "scrap_saved"), 5000) << "the write failed";
+  EXPECT_EQ(s.scrap_saved, 4500);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("scores.ini"), std::string::npos) << lines[0];
+
+  // The room start re-reads the bank from the file: it must find the lower
+  // one, not the old one, and write it.
+  rt::IniFile::before_rename_hook() = nullptr;
+  settle_scores_at_room_start(s);
+  EXPECT_EQ(s.scrap_saved, 4500);
+  EXPECT_EQ(ini(dir, "scores.ini", "scrap", "scrap_saved"), 4500);
+  EXPECT_EQ(ini(dir, "scores.ini", "scores", "score_best"), 10);
+  EXPECT_TRUE(s.unsaved.empty());
+}
+
+TEST_F(SaveTest, EveryFailedWriteIsKeptForTheFilesNextSave) {
+  HookGuard guard;
+  fail_saves_of("settings.ini");
+  Reports reports;
+  save_setting(s, &State::sound_toggle, "sound", "sound_on", 0);
+  save_setting(s, &State::mission, "misc", "mission", 9);
+  save_setting(s, &State::mission, "misc", "mission", 10);
+  std::vector<std::string> lines = reports.lines();
+  EXPECT_EQ(lines.size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(dir.path / "settings.ini"));
+  rt::IniFile::before_rename_hook() = nullptr;
+  save_setting(s, &State::paintshop_attention, "misc", "paintshop_attention", 0);
+  EXPECT_EQ(ini(dir, "settings.ini", "sound", "sound_on"), 0);
+  EXPECT_EQ(ini(dir, "settings.ini", "misc", "mission"), 10);
+  EXPECT_EQ(ini(dir, "settings.ini", "misc", "paintshop_attention"), 0);
+}
+
+TEST_F(SaveTest, AFailureIsReportedOnceUntilTheFileIsWrittenAgain) {
+  HookGuard guard;
+  Reports reports;
+  fail_saves_of("achievements.ini");
+  for (int i = 0; i < 5; ++i) {
+    s.achievement[0] = i % 2;
+    save_achievements(s);
+  }
+  rt::IniFile::before_rename_hook() = nullptr;
+  save_achievements(s);
+  fail_saves_of("achievements.ini");
+  s.achievement[1] = 1;
+  save_achievements(s);
+  std::vector<std::string> lines = reports.lines();
+  ASSERT_EQ(lines.size(), 2u);
+  for (const std::string& l : lines) {
+    EXPECT_NE(l.find("achievements.ini"), std::string::npos) << l;
+    EXPECT_NE(l.find("abandoned"), std::string::npos) << "the reason: " << l;
+  }
+}
+
+TEST_F(SaveTest, ALevelFileThatCannotBeReadLeavesTheLevelsInMemory) {
+  write("gadgets.ini", "[gadgets]\nminor=2\n");
+  load_gadgets(s);
+  ASSERT_EQ(::chmod((dir.path / "gadgets.ini").c_str(), 0), 0);
+  reload_gadgets(s);
+  ::chmod((dir.path / "gadgets.ini").c_str(), 0644);
+  EXPECT_EQ(s.gadget[minor], 2);
+}
+
+// A NUL byte in "settings.ini" hides none of the keys after it, and the next
+// save writes them all back.
+TEST_F(SaveTest, KeysAfterANulByteAreReadAndKeptByTheNextSave) {
+  write("settings.ini", std::string("[sound]\nsound_on=0\n\0\n[misc]\nmission=7\ncolor_scheme=4\n", 53));
+  load_settings(s);
+  EXPECT_EQ(s.mission, 7);
+  EXPECT_EQ(s.color_scheme, 4);
+  save_setting(s, &State::music_toggle, "sound", "music_on", 0);
+  State again;
+  again.save_dir = dir.path;
+  load_settings(again);
+  EXPECT_EQ(again.mission, 7);
+  EXPECT_EQ(again.color_scheme, 4);
+  EXPECT_EQ(again.sound_toggle, 0);
+  EXPECT_EQ(again.music_toggle, 0);
+}
+
+TEST_F(SaveTest, TheLaunchClearsAwayWhatAnInterruptedSaveLeft) {
+  write("scores.ini", "[scrap]\nscrap_saved=70\n");
+  write("scores.ini.tmp-Xy12Zw", "[scrap]\nscrap_sa");
+  write("gadgets.ini.tmp-Xy12Zw", "[gadg");
+  load_settings(s);
+  load_scores(s);
+  load_gadgets(s);
+  load_achievements(s);
+  std::vector<std::string> names;
+  for (auto& e : std::filesystem::directory_iterator(dir.path)) names.push_back(e.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"scores.ini"});
+  EXPECT_EQ(s.scrap_saved, 70);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <set>
@@ -59,6 +60,24 @@ TEST(Sounds, EverySoundDecodesWithALength) {
   EXPECT_EQ(l.w().assets().sounds().size(), 69u);
 }
 
+// A headless run plays on simulated voices alone: a driver named in the
+// environment (here one that writes the sound out to a file) opens nothing.
+TEST(Sounds, HeadlessOpensNoAudioDeviceWhateverTheEnvironmentAsks) {
+  testing::TempDir out;
+  std::filesystem::path raw = out.path / "sdlaudio.raw";
+  struct Env {
+    Env(const char* k, const std::string& v) : key(k) { setenv(k, v.c_str(), 1); }
+    ~Env() { unsetenv(key); }
+    const char* key;
+  } driver("SDL_AUDIODRIVER", "disk"), file("SDL_DISKAUDIOFILE", raw.string());
+  testing::Launch l;
+  l.start();
+  l.h->run(40);
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  EXPECT_FALSE(std::filesystem::exists(raw));
+  for (const rt::SoundInfo& s : l.w().assets().sounds()) EXPECT_GT(s.length_frames, 0) << s.name;
+  EXPECT_EQ(l.w().assets().sounds().size(), 69u);
+}
 
 // A 16-bit PCM WAV file as the synthesiser writes it.
 struct Wav {

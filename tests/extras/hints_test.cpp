@@ -512,6 +512,35 @@ TEST_F(Hints, TheVeilLeavesTheEntryPlateReadable) {
   EXPECT_GE(v.h * 12, 800);
 }
 
+// The veil covers every view the sizing gives, up to the widest (2560, a
+// 4:1 display), so nothing of the inert menu shows bright beside it.
+TEST(HintVeil, CoversEveryViewTheSizingGives) {
+  for (rt::Size display : {rt::Size{1280, 720}, {1024, 768}, {2340, 1080}, {2400, 1080}, {3000, 1000}, {2560, 640},
+                           {4000, 1000}, {640, 2560}, {1280, 800}}) {
+    SCOPED_TRACE(std::to_string(display.w) + "x" + std::to_string(display.h));
+    Launch l{menu_config(display)};
+    l.file("settings.ini", with_hint(1));
+    l.start();
+    testing::to_main_menu(l);
+    destroy_main_menu(l.w());
+    l.w().user_event<master>(0);
+    l.h->run(20);
+    ASSERT_TRUE(l.w().exists<menu_hint_workshop>());
+    const rt::View& v = l.w().view();
+    int drawn = 0;
+    for (const rt::DrawCmd& c : l.h->draws().cmds) {
+      if (c.sprite != l.w().assets().find_sprite("menu_hint_workshop_sprite")) continue;
+      ++drawn;
+      double left = c.x - c.origin_x * c.xscale, top = c.y - c.origin_y * c.yscale;
+      EXPECT_LE(left, 0) << "view " << v.w;
+      EXPECT_LE(top, 0) << "view " << v.h;
+      EXPECT_GE(left + c.src_w * c.xscale, v.w);
+      EXPECT_GE(top + c.src_h * c.yscale, v.h);
+    }
+    EXPECT_EQ(drawn, 1);
+  }
+}
+
 // Renders each hint to PNG for a look: SCRAPDIVE_SHOTS=DIR to keep them.
 TEST_F(Hints, DISABLED_Screenshots) {
   const char* dir = std::getenv("SCRAPDIVE_SHOTS");

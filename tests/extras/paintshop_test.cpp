@@ -91,6 +91,48 @@ TEST_F(PaintShop, CellsAndTheirStrictEdges) {
   }
 }
 
+// Each cell shows its scheme's picture in its middle, at that scheme's scale;
+// the eight pictures differ and fit their cells.
+TEST_F(PaintShop, EachCellShowsItsSchemesPictureAtItsScale) {
+  open();
+  rt::Assets& a = l->w().assets();
+  rt::SpriteId pictures = a.find_sprite("menu_paintshop_sprite");
+  ASSERT_NE(pictures, rt::kNoSprite);
+  const rt::Sprite& sp = a.sprite(pictures);
+  ASSERT_EQ(sp.frame_count, 8);
+  EXPECT_LE(sp.w, 240) << "inside a half row's panel";
+  EXPECT_LE(sp.h, 62);
+  for (int i = 0; i < 8; ++i)
+    for (int j = i + 1; j < 8; ++j) EXPECT_NE(sp.frames[i].rgba, sp.frames[j].rgba) << i << " and " << j;
+  auto drawn = [&](int k) -> const rt::DrawCmd* {
+    const rt::DrawCmd* found = nullptr;
+    int n = 0;
+    for (const rt::DrawCmd& c : l->h->draws().cmds)
+      if (c.sprite == pictures && c.frame == k && c.pass == rt::Pass::screen) found = &c, ++n;
+    EXPECT_EQ(n, 1) << "scheme " << k;
+    return found;
+  };
+  for (int k = 0; k < 8; ++k) {
+    SCOPED_TRACE(k);
+    const rt::DrawCmd* c = drawn(k);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->x, k < 4 ? shop->x - 128 : shop->x + 128);
+    EXPECT_EQ(c->y, shop->y + 148 + 70 * (k % 4) + 35);
+    EXPECT_EQ(c->origin_x, sp.w / 2.0);
+    EXPECT_EQ(c->origin_y, sp.h / 2.0);
+    EXPECT_EQ(c->xscale, 1);
+    EXPECT_EQ(c->yscale, 1);
+  }
+  l->h->tap(shop->x - 128, shop->y + 323);  // scheme 2
+  l->h->run(1);
+  ASSERT_NE(drawn(2), nullptr);
+  EXPECT_EQ(drawn(2)->xscale, 0.75);
+  EXPECT_EQ(drawn(2)->yscale, 0.75);
+  EXPECT_EQ(drawn(6)->xscale, 1);
+  l->h->run(2);
+  EXPECT_EQ(drawn(2)->xscale, 1);
+}
+
 TEST_F(PaintShop, ChoosingASchemeRepaintsSavesAndSurvivesARelaunch) {
   open();
   rt::Assets& a = l->w().assets();

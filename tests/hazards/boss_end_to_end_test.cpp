@@ -16,6 +16,7 @@
 #include "hazards/arrow_signs.hpp"
 #include "hazards/boss_effects.hpp"
 #include "hazards/boss_parts.hpp"
+#include "hazards/enemy_scenes.hpp"
 #include "hazards/enemy_spawners.hpp"
 #include "menus/main_menu.hpp"
 #include "menus/run_end_buttons.hpp"
@@ -37,11 +38,14 @@ TEST(FinalMission, FromTheMenuThroughTheBossToEndlessPlay) {
   r.l.file("scores.ini", "[scores]\nscore_best = 100\n[scrap]\nscrap_saved = 2000\n");
   const char* dir = std::getenv("SCRAPDIVE_SHOTS");
   auto shot = [&](const std::string& name) {
-    if (dir) EXPECT_TRUE(r.l.h->screenshot(std::string(dir) + "/final_" + name + ".png"));
+    if (dir) {
+      EXPECT_TRUE(r.l.h->screenshot(std::string(dir) + "/final_" + name + ".png"));
+    }
   };
   ASSERT_TRUE(r.start());
   rt::World& w = r.l.w();
   State& s = r.l.s();
+  testing::keep_the_air_clear(w);  // the finger follows the arrows and dodges nothing
   ASSERT_EQ(s.mission_current, mission_final);
   meter_final* m = w.first<meter_final>();
   ASSERT_NE(m, nullptr);
@@ -74,7 +78,7 @@ TEST(FinalMission, FromTheMenuThroughTheBossToEndlessPlay) {
     if (HasFatalFailure()) return;
   }
   ASSERT_TRUE(w.exists<boss_spawner>()) << "the boss comes with the water";
-  EXPECT_EQ(m->distance_reached, distance_state::boss_spawned);
+  EXPECT_EQ(m->distance_reached, distance_reached_state::boss_fight);
   s.score = 777;
 
   // Into the boss and held inside it by the finger to the win.
@@ -102,8 +106,16 @@ TEST(FinalMission, FromTheMenuThroughTheBossToEndlessPlay) {
   EXPECT_EQ(r.l.h->files().ini_real("settings.ini", "misc", "mission", -1), 51);
 
   // The reward panel, and from it the end credits.
-  ASSERT_GE(r.l.h->run_until([&] { return w.exists<menu_mission_reward_boss>(); }, 120), 0);
-  EXPECT_EQ(r.l.h->files().ini_real("scores.ini", "scrap", "scrap_saved", -1), 2777);
+  // The run's score as the win banks it: 777 and what the machine took on
+  // its way in.
+  double run_score = s.score;
+  ASSERT_GE(r.l.h->run_until([&] {
+    if (w.exists<menu_mission_reward_boss>()) return true;
+    run_score = s.score;
+    return false;
+  }, 120), 0);
+  EXPECT_GE(run_score, 777);
+  EXPECT_EQ(r.l.h->files().ini_real("scores.ini", "scrap", "scrap_saved", -1), 2000 + run_score);
   ASSERT_GE(r.l.h->run_until([&] { return w.exists<menu_button_to_credits>(); }, 70), 0);
   shot("5_reward");
   EXPECT_TRUE(r.l.h->audio().playing(snd::music_end));
@@ -118,8 +130,8 @@ TEST(FinalMission, FromTheMenuThroughTheBossToEndlessPlay) {
   // The room restarts into the game-completed plate, once.
   ASSERT_GE(r.l.h->run_until([&] { return w.exists<klarat_spelet>(); }, 30), 0);
   EXPECT_FALSE(r.l.h->audio().playing(snd::music_end));
-  EXPECT_EQ(s.score_last, 777) << "the boss run is the last run";
-  EXPECT_EQ(s.score_best, 777);
+  EXPECT_EQ(s.score_last, run_score) << "the boss run is the last run";
+  EXPECT_EQ(s.score_best, run_score);
   EXPECT_EQ(r.l.h->files().ini_real("settings.ini", "misc", "displayed_aftermath", -1), 1);
   ASSERT_GE(r.l.h->run_until([&] { return w.exists<menu_button_back_from_reward>(); }, 10), 0);
   r.l.h->run(20);

@@ -16,6 +16,7 @@
 #include "extras/achievement_controller.hpp"
 #include "hazards/boss_effects.hpp"
 #include "hazards/boss_parts.hpp"
+#include "hazards/enemy_scenes.hpp"
 #include "missions/menu_mission_description.hpp"
 #include "missions/menu_mission_reward.hpp"
 #include "missions/mission_completed.hpp"
@@ -82,8 +83,12 @@ TEST(BossInside, EverythingIsTimedFromTheLastContactWithTheTail) {
     double nose_x = b.nose().x;
     b.hold_at_once(870);
     int f = b.age();
-    if (f == L + 1) EXPECT_TRUE(w.exists<music_controller>());
-    if (f == L + 1) EXPECT_EQ(song_stops(b), 0);
+    if (f == L + 1) {
+      EXPECT_TRUE(w.exists<music_controller>());
+    }
+    if (f == L + 1) {
+      EXPECT_EQ(song_stops(b), 0);
+    }
     if (f == L + 2) {
       EXPECT_FALSE(w.exists<music_controller>()) << "the music stops 2 frames after the last contact";
       EXPECT_EQ(song_stops(b, static_cast<long>(w.frame()) - 1), 7) << "all seven songs";
@@ -130,7 +135,9 @@ TEST(BossInside, EverythingIsTimedFromTheLastContactWithTheTail) {
     // One scrap piece at the machine every 3 frames from L + 3 (explosions
     // throw theirs ten at a time).
     if (new_scraps.size() % 10 == 1) scrap_frames.push_back(f);
-    if (f > L + 2) EXPECT_LE(new_scraps.size() % 10, 1u);
+    if (f > L + 2) {
+      EXPECT_LE(new_scraps.size() % 10, 1u);
+    }
   }
   EXPECT_GE(first_explosion, L + 10);
   EXPECT_LE(first_explosion, L + 40);
@@ -144,6 +151,7 @@ TEST(BossInside, EverythingIsTimedFromTheLastContactWithTheTail) {
 TEST(BossInside, AMachineThatNeverTouchesTheTailSetsOffNothing) {
   boss_run b;
   ASSERT_TRUE(b.start());
+  testing::keep_the_air_clear(b.w());  // the air's beams reach just under the surface
   b.spawn();
   rt::World& w = b.w();
   b.audio().clear_log();
@@ -242,12 +250,24 @@ TEST(BossWin, TheTimelineFromTheNosesTestToTheReward) {
       EXPECT_EQ(w.count<boss_body_straight_end2>(), 1);
       view_top = w.view().y;
     }
-    if (f > T + 2 && f < T + 140) EXPECT_EQ(w.view().y, view_top) << "the view stands still";
-    if (f == T + 7) EXPECT_EQ(w.count<boss_body_straight_end2>(), 1);
-    if (f == T + 8) EXPECT_EQ(w.count<boss_body_straight_end2>(), 0);
-    if (f == T + 13) EXPECT_EQ(w.count<boss_body_straight_end3>(), 1);
-    if (f == T + 14) EXPECT_EQ(w.count<boss_body_straight_end3>(), 0);
-    if (f == T + 19) EXPECT_EQ(w.count<boss_spawner>(), 1);
+    if (f > T + 2 && f < T + 140) {
+      EXPECT_EQ(w.view().y, view_top) << "the view stands still";
+    }
+    if (f == T + 7) {
+      EXPECT_EQ(w.count<boss_body_straight_end2>(), 1);
+    }
+    if (f == T + 8) {
+      EXPECT_EQ(w.count<boss_body_straight_end2>(), 0);
+    }
+    if (f == T + 13) {
+      EXPECT_EQ(w.count<boss_body_straight_end3>(), 1);
+    }
+    if (f == T + 14) {
+      EXPECT_EQ(w.count<boss_body_straight_end3>(), 0);
+    }
+    if (f == T + 19) {
+      EXPECT_EQ(w.count<boss_spawner>(), 1);
+    }
     if (f == T + 20) {
       EXPECT_EQ(w.count<boss_spawner>(), 0);
       EXPECT_FALSE(b.nose().visible);
@@ -296,8 +316,12 @@ TEST(BossWin, TheTimelineFromTheNosesTestToTheReward) {
       for (int n : {snd::sound_bubbles, snd::sound_flying_throttle, snd::sound_flying_diving, snd::sound_digging})
         EXPECT_FALSE(b.audio().playing(n)) << n;
     }
-    if (f == T + 154) EXPECT_EQ(w.view().y, 30);
-    if (f == T + 155) EXPECT_EQ(w.view().y, 0) << "the view at the air stop sixteen frames later";
+    if (f == T + 154) {
+      EXPECT_EQ(w.view().y, 30);
+    }
+    if (f == T + 155) {
+      EXPECT_EQ(w.view().y, 0) << "the view at the air stop sixteen frames later";
+    }
   }
   EXPECT_EQ(blasts, (std::vector<int>{T + 2, T + 8, T + 14, T + 20}));
   EXPECT_EQ(b.s().scrap_saved, 1734) << "the run's score banked once";

@@ -2,12 +2,15 @@
 // the machine in the middle of its medium and moves one medium the way an
 // arrow points when one shows up in the machine's band. Such a player is
 // never caught by a gate and only touches the barriers from the right side.
+// The air's enemies, which such a finger does not dodge, are cleared as they
+// come.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
 #include "hazards/arrow_signs.hpp"
+#include "hazards/enemy_scenes.hpp"
 #include "hazards/laser_gates.hpp"
 #include "hazards/tubes.hpp"
 #include "rt/collision.hpp"
@@ -26,6 +29,7 @@ TEST(FollowTheArrows, FiveThousandFramesAcrossTheMediaWithoutAFatalTouch) {
     testing::InRun r(testing::kNoTutorial, "", cfg);
     ASSERT_TRUE(r.start());
     rt::World& w = r.l.w();
+    testing::keep_the_air_clear(w);
     player& p = r.p();
     const double hover[] = {380, 880, 1380};
     int target = 0, media_changes = 0, last_band = 0, barrier_touches = 0;

@@ -56,10 +56,14 @@ inline void clear_barriers(rt::World& w) {
   w.destroy_all<tube_sub_end>();
 }
 
+// Where a parked machine waits: left of everything that scrolls, and of
+// every saucer's beam, which may fall 50 frames along with its saucer.
+inline constexpr double kParkedX = -3000;
+
 struct run_scene {
   Launch l;
   int created = -1;  // the room frame the scheduler was made in
-  bool park = true;  // keep the machine left of everything that scrolls
+  bool park = true;  // keep the machine at kParkedX
   std::set<rt::Serial> known;
   std::vector<made> log;
 
@@ -97,10 +101,15 @@ struct run_scene {
   // The frame in which timer k of the scheduler fires.
   int due(sched_timer k) { return w().room_frame() + static_cast<int>(sched().timers.get(k)); }
 
+  // Where each trail spawner was made: its bending path may carry it out of
+  // its band by the end of its first frame, until its next step holds it in.
+  std::vector<made> trail_starts;
+
   void scan_frame(int frame) {
     w().each_instance([&](rt::Instance& i) {
       if (!known.insert(i.serial()).second) return;
       if (scheduled_type(i.type_name())) log.push_back({i.type_name(), frame, i.x, i.y});
+      if (is_trail(i.type_name())) trail_starts.push_back({i.type_name(), frame, i.x - i.hspeed, i.y - i.vspeed});
     });
   }
   void scan() { scan_frame(w().room_frame() - 1); }
@@ -108,7 +117,7 @@ struct run_scene {
     l.h->run(1);
     scan();
     if (park)
-      if (player* p = w().first<player>()) p->x = -1000;
+      if (player* p = w().first<player>()) p->x = kParkedX;
   }
   // Runs up to and including frame f.
   void run_to(int f) {
@@ -126,6 +135,12 @@ struct run_scene {
     std::vector<made> out;
     for (const made& m : log)
       if (m.frame == frame && is_trail(m.type)) out.push_back(m);
+    return out;
+  }
+  std::vector<made> trail_starts_in(int frame) const {
+    std::vector<made> out;
+    for (const made& m : trail_starts)
+      if (m.frame == frame) out.push_back(m);
     return out;
   }
 

@@ -64,9 +64,12 @@ void expect_air_trails(run_scene& r, int T) {
     // made right of the view and run 64 to the right in their first frame
     EXPECT_GE(m.x, vw + 50 + 64);
     EXPECT_LT(m.x, vw + 250 + 64);
+  }
+  for (const made& m : r.trail_starts_in(T)) {
     EXPECT_GE(m.y, 160);
     EXPECT_LT(m.y, 540);
   }
+  EXPECT_EQ(r.trail_starts_in(T).size(), 2u);
 }
 
 TEST(Scheduler, RunBeginsInTheAirWithTheSurfaceBarrierOnly) {
@@ -227,8 +230,8 @@ TEST(Scheduler, ChangesOutOfTheWaterAndUnderground) {
                               {{"enemy_air_spawner", U + 200, 0, 0}}}));
   EXPECT_EQ(r.sched().tube_on, 1);
   EXPECT_EQ(r.sched().tube_sub_on, 0) << "air keeps the surface barrier only";
-  for (const made& m : r.trails_in(U)) {
-    EXPECT_EQ(m.type, "pickup_scrap_dirt_spawner");
+  for (const made& m : r.trails_in(U)) EXPECT_EQ(m.type, "pickup_scrap_dirt_spawner");
+  for (const made& m : r.trail_starts_in(U)) {
     EXPECT_GE(m.y, 1192);
     EXPECT_LE(m.y, 1582);
   }

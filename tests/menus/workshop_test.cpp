@@ -1,6 +1,9 @@
 // The workshop: its entry plate, the screen of ten gadget rows and the
 // gadget pages that buy levels.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 
 #include <filesystem>
 #include <string>
@@ -56,8 +59,8 @@ struct Workshop : ::testing::Test {
 
   // The first main menu with this bank and these gadget levels.
   void launch(double scrap, const std::vector<std::pair<std::string, double>>& levels = {},
-              const std::string& settings = kQuietSettings) {
-    l = std::make_unique<Launch>(menu_config());
+              const std::string& settings = kQuietSettings, const std::string& language = "en") {
+    l = std::make_unique<Launch>(menu_config({1280, 720}, language));
     l->file("settings.ini", settings);
     l->file("scores.ini", "[scrap]\nscrap_saved=" + std::to_string(scrap) + "\n");
     l->file("gadgets.ini", gadgets_ini(levels));
@@ -213,8 +216,9 @@ TEST_F(Workshop, PressOpensTheWorkshopTwoFramesLaterAndAdvancesTheHint) {
     EXPECT_EQ(l->w().first<menu_button_back_to_main>()->x, vw - 102);
     EXPECT_EQ(l->w().first<menu_button_back_to_main>()->y, vh - 158);
     EXPECT_EQ(s().visa_hint_workshop, c.hint_after);
-    if (c.hint_before != c.hint_after)
+    if (c.hint_before != c.hint_after) {
       EXPECT_EQ(l->h->files().ini_real("settings.ini", "tutorial", "hint_workshop_on", -1), c.hint_after);
+    }
   }
 }
 
@@ -466,6 +470,43 @@ TEST_F(Workshop, LevelsOutsideTheWholeRangeHaveNoPipsNoPriceAndBuyNothing) {
   }
 }
 
+// A level outside 0 to 3 in "gadgets.ini" is kept as it was read: the row and
+// the page show no price, no "built" and no pips, a press buys nothing and
+// nothing is written over it.
+TEST_F(Workshop, ALevelOutsideTheRangeReadFromTheSaveIsKeptAndNeverSoldOver) {
+  for (double bad : {5.0, -1.0, 7.0}) {
+    SCOPED_TRACE(bad);
+    launch(99999, {{"kulspruta", bad}, {"rostgas", 1}});
+    EXPECT_EQ(s().gadget[kulspruta], bad) << "kept as read at launch";
+    std::string saved = l->h->files().read("gadgets.ini");
+    open_workshop_screen();
+    l->h->run(1);
+    EXPECT_EQ(s().gadget[kulspruta], bad) << "kept as read by the workshop";
+    for (const char* price : {"6000", "8500", "11000"}) EXPECT_EQ(screen_text(price), nullptr) << price;
+    EXPECT_NE(screen_text("2000"), nullptr) << "the other rows as ever";
+    EXPECT_EQ(sprite_count("menu_workshop_upgrade", 1), 1) << "pips for rostgas only";
+    EXPECT_EQ(l->h->draws().count_sprite(sprite("menu_workshop_upgrade")), 9);
+    EXPECT_EQ(draws().find_text(s().text("text_workshop_built")), nullptr);
+
+    l->h->tap(l->w().first<menu_upgrade>()->x + 128, l->w().first<menu_upgrade>()->y + 113 + 70 * 2);
+    EXPECT_GE(l->h->run_until([&] { return l->w().count<menu_gadget_7>() == 1; }, 5), 0);
+    l->h->run(1);
+    rt::Instance& page = *l->w().first<menu_gadget_7>();
+    EXPECT_EQ(l->h->draws().count_sprite(sprite("menu_workshop_upgrade")), 0);
+    EXPECT_EQ(l->h->draws().count_sprite(sprite("menu_button_upgrade_sprite")), 0);
+    EXPECT_EQ(draws().find_text(s().text("text_workshop_built")), nullptr);
+    WriteLog log;
+    l->h->audio().clear_log();
+    l->h->tap(page.x + 128, page.y + 183);
+    l->h->run(2);
+    EXPECT_EQ(s().gadget[kulspruta], bad);
+    EXPECT_EQ(s().scrap_saved, 99999);
+    EXPECT_TRUE(log.files.empty());
+    EXPECT_EQ(plays(*l, snd::sound_menu_start), 0);
+    EXPECT_EQ(l->h->files().read("gadgets.ini"), saved);
+  }
+}
+
 // ---- gadget pages and purchases ----
 
 TEST_F(Workshop, PageShowsPictureTextsBankPipsAndTheBuyBox) {
@@ -490,6 +531,35 @@ TEST_F(Workshop, PageShowsPictureTextsBankPipsAndTheBuyBox) {
   EXPECT_LT(price->right, x + 226 - 16) << "clear of the arrow";
   EXPECT_EQ(sprite_cmd("menu_button_upgrade_sprite", 0)->alpha, 1);
   EXPECT_EQ(sprite_cmd("menu_button_arrow_sprite", 0)->alpha, 1);
+}
+
+// Every page's heading stands clear of the balance at the top right, up to
+// seven digits of scrap, in both languages; a long heading is drawn smaller
+// in its place rather than run into the number.
+TEST_F(Workshop, EveryHeadingStandsClearOfASevenDigitBalance) {
+  for (const char* language : {"en", "sv"}) {
+    SCOPED_TRACE(language);
+    launch(1234567, {}, kQuietSettings, language);
+    for (int n = 0; n < kGadgets; ++n) {
+      SCOPED_TRACE(n);
+      destroy_gadget_pages(l->w());
+      double x = vw / 2, y = vh / 2 - 85;
+      create_gadget_page(l->w(), n, x, y);
+      l->h->run(1);
+      std::string key = "text_workshop_" + std::string(kGadgetTable[static_cast<size_t>(n)].page_stem) + "_head";
+      const rt::TextRecord* head = draws().find_text(s().text(key));
+      const rt::TextRecord* balance = draws().find_text("1234567");
+      const rt::TextRecord* label = draws().find_text(s().text("text_scrap"));
+      ASSERT_TRUE(head && balance && label);
+      EXPECT_EQ(head->x, x - 124) << "in its place";
+      EXPECT_EQ(head->y, y + 47);
+      EXPECT_LE(head->scale, 0.75);
+      EXPECT_GE(head->scale, 0.5) << "still a heading";
+      EXPECT_LE(head->right + 8, balance->left) << s().text(key);
+      EXPECT_LE(head->right + 8, label->left) << s().text(key);
+      EXPECT_TRUE(draws().has_text("1234567", x + 230, y + 42, rt::HAlign::right));
+    }
+  }
 }
 
 TEST_F(Workshop, AnExactBalanceBuysOneLevelWritingTheLevelBeforeTheBank) {
@@ -574,6 +644,31 @@ TEST_F(Workshop, PressesThatBuyNothingChangeAndWriteNothing) {
     EXPECT_TRUE(log.files.empty());
     EXPECT_EQ(plays(*l, snd::sound_menu_start), 0);
   }
+}
+
+// A purchase whose level cannot be written to "gadgets.ini" buys nothing: no
+// level, no charge, no sound, so a relaunch cannot lose either.
+TEST_F(Workshop, APurchaseWhoseLevelCannotBeWrittenBuysNothing) {
+  launch(9000, {{"vinge", 1}});
+  std::string gadgets = l->h->files().read("gadgets.ini"), scores = l->h->files().read("scores.ini");
+  rt::Instance& page = open_page(vinge);
+  ASSERT_EQ(::chmod(l->h->files().path("gadgets.ini").c_str(), 0444), 0);  // read-only, whoever plays
+  ::testing::internal::CaptureStderr();
+  l->h->tap(page.x + 128, page.y + 183);
+  l->h->run(2);
+  l->h->tap(page.x + 128, page.y + 183);
+  l->h->run(2);
+  std::string said = ::testing::internal::GetCapturedStderr();
+  ::chmod(l->h->files().path("gadgets.ini").c_str(), 0644);
+  EXPECT_EQ(s().gadget[vinge], 1);
+  EXPECT_EQ(s().scrap_saved, 9000);
+  EXPECT_EQ(plays(*l, snd::sound_menu_start), 0);
+  EXPECT_TRUE(draws().has_text("9000", page.x + 230, page.y + 42, rt::HAlign::right)) << "the bank as it was";
+  EXPECT_NE(sprite_cmd("menu_workshop_upgrade", 1), nullptr) << "the pips as they were";
+  EXPECT_EQ(l->h->files().read("gadgets.ini"), gadgets);
+  EXPECT_EQ(l->h->files().read("scores.ini"), scores);
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find("gadgets.ini"), std::string::npos) << said;
 }
 
 TEST_F(Workshop, AHeldTouchBuysOnce) {

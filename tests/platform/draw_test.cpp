@@ -1,6 +1,6 @@
-// Drawing: which animation frame is drawn and when an animation ends, and
+// Drawing: which animation frame is drawn and when an animation ends,
 // sprite-font text (alignment, glyph widths, gaps, spaces, missing glyphs,
-// UTF-8).
+// UTF-8), and what a lookup of a sprite name the asset table lacks does.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -270,6 +270,49 @@ TEST(Draw, DecodeUtf8ReadsStrayBytesAsLatin1) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(rt::decode_utf8(c.bytes), c.cps);
   }
+}
+
+// ---- sprite names the table lacks ----
+
+TEST(SpriteNames, AMissingNameIsAnErrorOrReportedOnceAndANameToComeIsQuiet) {
+  rt::Assets a;
+  rt::SpriteId known = a.add_sprite(fixture::box_sprite("known_sprite", 4, 4));
+  a.expect_later({"later_sprite"});
+
+  a.on_missing_sprite(rt::OnMissingSprite::raise);
+  EXPECT_EQ(a.find_sprite("known_sprite"), known);
+  EXPECT_EQ(a.find_sprite("later_sprite"), rt::kNoSprite);
+  try {
+    a.find_sprite("lost_sprite");
+    ADD_FAILURE() << "no error";
+  } catch (const rt::MissingSprite& e) {
+    EXPECT_EQ(e.name(), "lost_sprite");
+    EXPECT_NE(std::string(e.what()).find("lost_sprite"), std::string::npos);
+  }
+
+  std::vector<std::string> reports;
+  a.on_missing_sprite(rt::OnMissingSprite::report_once);
+  a.set_missing_report([&](const std::string& line) { reports.push_back(line); });
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(a.find_sprite("lost_sprite"), rt::kNoSprite);
+    EXPECT_EQ(a.find_sprite("other_sprite"), rt::kNoSprite);
+    EXPECT_EQ(a.find_sprite("later_sprite"), rt::kNoSprite);
+  }
+  ASSERT_EQ(reports.size(), 2u) << "once per name, none for a name to come";
+  EXPECT_NE(reports[0].find("\"lost_sprite\""), std::string::npos) << reports[0];
+  EXPECT_NE(reports[1].find("\"other_sprite\""), std::string::npos) << reports[1];
+}
+
+TEST(SpriteNames, DebugBuildsTreatAMissingNameAsAnErrorReleaseBuildsReportIt) {
+  rt::Assets a;
+#ifdef NDEBUG
+  int reports = 0;
+  a.set_missing_report([&](const std::string&) { ++reports; });
+  EXPECT_EQ(a.find_sprite("lost_sprite"), rt::kNoSprite) << "release builds report it and draw nothing";
+  EXPECT_EQ(reports, 1);
+#else
+  EXPECT_THROW(a.find_sprite("lost_sprite"), rt::MissingSprite);
+#endif
 }
 
 }  // namespace

@@ -287,4 +287,25 @@ TEST(Input, ScriptRejectsBadLinesNamingTheLine) {
   }
 }
 
+// An error quotes at most 80 characters of its line, control characters
+// escaped, so a long or hostile line makes one short harmless line.
+TEST(Input, ScriptErrorsQuoteAShortEscapedPieceOfTheLine) {
+  std::string long_line = "3 jump " + std::string(1 << 20, 'q');
+  std::string hostile = std::string("4 down 1 \x1b]0;title\x07") + "\r\x9b" + "31m";
+  for (const std::string& line : {long_line, hostile, std::string("5 up \0 \0", 8)}) {
+    std::vector<rt::ScriptedEvent> out;
+    std::string error;
+    EXPECT_FALSE(rt::parse_input_script("0 up\n" + line + "\n", out, error));
+    EXPECT_NE(error.find("line 2:"), std::string::npos) << error;
+    EXPECT_LE(error.size(), 100 + 2 + 80 * 4 + 3u);
+    for (char c : error) EXPECT_GE(static_cast<unsigned char>(c), 0x20) << error;
+  }
+  std::vector<rt::ScriptedEvent> out;
+  std::string error;
+  EXPECT_FALSE(rt::parse_input_script(hostile, out, error));
+  EXPECT_NE(error.find("\\x1B]0;title\\x07\\r\\x9B31m"), std::string::npos) << error;
+  EXPECT_FALSE(rt::parse_input_script(long_line, out, error));
+  EXPECT_NE(error.find("\"3 jump " + std::string(73, 'q') + "\"..."), std::string::npos) << error.substr(0, 200);
+}
+
 }  // namespace

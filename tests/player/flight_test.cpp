@@ -11,6 +11,7 @@
 #include "player/effects.hpp"
 #include "hazards/hazard_scenes.hpp"
 #include "run_scenes.hpp"
+#include "hazards/enemy_scenes.hpp"
 
 namespace game {
 namespace {
@@ -165,6 +166,7 @@ TEST(Flight, CameraRestsOnEachStop) {
   InRun r;
   ASSERT_TRUE(r.start());
   testing::clear_barriers(r.l.w());  // free passage between the media
+  testing::keep_the_air_clear(r.l.w());  // and none of the air's beams or mines on the way
   rt::World& w = r.l.w();
   // One finger keeps the machine around a depth: hold below it, let go above.
   auto hover = [&](double target, int frames) {
@@ -195,7 +197,9 @@ TEST(Flight, ThrustMirrorsGravityForEveryWingLevel) {
     double y, pull;  // the released pull in that medium
   };
   const Case cases[] = {{0, 400, 0.6}, {3, 400, 0.6 + 3 * 0.375}, {0, 800, 0.5}, {2, 800, 0.5 + 0.75},
-                        {0, 1300, 0.7}, {1, 1300, 0.7 + 0.375}};
+                        {0, 1300, 0.7}, {1, 1300, 0.7 + 0.375},
+                        // a level outside 0..3 in the save flies as no wing
+                        {5, 400, 0.6}, {-2, 800, 0.5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.level) + " at " + ::testing::PrintToString(c.y));
     InRun r(testing::kNoTutorial, "[gadgets]\nvinge = " + std::to_string(c.level) + "\n");

@@ -1,12 +1,15 @@
 // The whole loop of a run, played by script: menu, play, a machine held in
 // the air until the first change's laser gate takes it, the plate and the
 // result screen, replay, a second run that ends the same way, exit, and the
-// main menu again with the saved scrap and best score untouched.
+// main menu again with the saved scrap and best score moved by exactly what
+// the two runs took on their way.
 // SCRAPDIVE_SHOTS=DIR keeps pictures of the wreck, the plate and the results.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "extras/result_plates.hpp"
 #include "menus/run_end_buttons.hpp"
@@ -28,6 +31,7 @@ TEST(FullLoop, MenuPlayGateResultsReplayAgainExit) {
   };
   ASSERT_TRUE(r.start());
   rt::World& w = r.l.w();
+  std::vector<double> scores;  // each run's own score, as its end saved it
 
   // A run held in the air: the first change leads to the water and its gate
   // sweeps the air.
@@ -42,6 +46,7 @@ TEST(FullLoop, MenuPlayGateResultsReplayAgainExit) {
     r.l.h->run(5);
     shot(tag + "_plate");
     ASSERT_GE(r.l.h->run_until([&] { return r.p().dying == 3; }, 200), 0);
+    scores.push_back(r.l.s().score_current);
     r.l.h->run(20);
     EXPECT_EQ(w.count<result_screen>(), 1);
     shot(tag + "_results");
@@ -60,11 +65,13 @@ TEST(FullLoop, MenuPlayGateResultsReplayAgainExit) {
   r.l.h->run(10);
   shot("3_menu");
 
-  EXPECT_EQ(r.l.s().scrap_saved, 3000);
-  EXPECT_EQ(r.l.s().score_best, 900);
-  rt::IniFile scores(r.l.h->files().path("scores.ini"));
-  EXPECT_EQ(scores.read_number("scrap", "scrap_saved", -1), 3000);
-  EXPECT_EQ(scores.read_number("scores", "score_best", -1), 900);
+  ASSERT_EQ(scores.size(), 2u);
+  double bank = 3000 + scores[0] + scores[1], best = std::max({900.0, scores[0], scores[1]});
+  EXPECT_EQ(r.l.s().scrap_saved, bank);
+  EXPECT_EQ(r.l.s().score_best, best);
+  rt::IniFile file(r.l.h->files().path("scores.ini"));
+  EXPECT_EQ(file.read_number("scrap", "scrap_saved", -1), bank);
+  EXPECT_EQ(file.read_number("scores", "score_best", -1), best);
 }
 
 }  // namespace

@@ -319,6 +319,7 @@ TEST(EndOfRun, SavesTheScoresAndTheScrapOnce) {
   InRun r;
   r.l.file("scores.ini", "[scores]\nscore_best = 1000\n[scrap]\nscrap_saved = 500\n");
   ASSERT_TRUE(r.start());
+  testing::no_collectibles(r.l.w());
   State& s = r.l.s();
   s.score = 1234;
   for (int visit = 0; visit < 2; ++visit) {
@@ -354,6 +355,7 @@ TEST(EndOfRun, ScoreEqualToTheBestIsNoNewBest) {
   InRun r;
   r.l.file("scores.ini", "[scores]\nscore_best = 300\n");
   ASSERT_TRUE(r.start());
+  testing::no_collectibles(r.l.w());
   r.l.s().score = 300;
   contact<laser>(r, 1);
   ASSERT_GT(frames_until_dying(r, 3), 0);
@@ -420,6 +422,7 @@ TEST(EndOfRun, NarrowAffordabilityFirstThenTheFullOneInTheFile) {
           "batteri = 3\nkulspruta = 3\ntorpeder = 3\nmullvad = 3\n");
   r.l.file("scores.ini", "[scrap]\nscrap_saved = 2000\n");  // rust gas's second level
   ASSERT_TRUE(r.start());
+  r.p().temp_gadget_batteri = 0;  // the levels are for the workshop: here the beam is fatal
   contact<laser>(r, 1);
   ASSERT_GT(frames_until_dying(r, 2), 0);
   std::vector<double> written;  // the values the end of the run writes, in order

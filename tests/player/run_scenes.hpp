@@ -5,8 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 
 #include "game_fixture.hpp"
+#include "hazards/enemy_spawners.hpp"
+#include "hazards/pickup.hpp"
+#include "hazards/pickup_balloon.hpp"
+#include "hazards/pickup_scrap.hpp"
+#include "hazards/scrap_trail_spawners.hpp"
 #include "menus/menu_scenes.hpp"
 #include "player/player.hpp"
 
@@ -33,6 +39,24 @@ inline int take_off(Launch& l) {
   int f = l.h->run_until([&] { return l.w().exists<player>(); }, 400);
   EXPECT_GE(f, 0) << "no lift-off";
   return f;
+}
+
+// For runs whose test needs the score to stay as it set it: the spawners
+// send nothing more (their batches, phases and balloons stopped), and
+// nothing they sent is left to take. Later segments' spawners are not held.
+inline void no_collectibles(rt::World& w) {
+  auto hold = [](auto& sp) {
+    using T = typename std::decay_t<decltype(sp)>::timer;
+    sp.timers.stop(T::pickup_batch);
+    sp.timers.stop(T::phase_end);
+    sp.timers.stop(T::balloon);
+  };
+  w.each<enemy_air_spawner>(hold);
+  w.each<enemy_water_spawner>(hold);
+  w.each<enemy_drill_spawner>(hold);
+  w.destroy_all<pickup_scrap_air_spawner>(), w.destroy_all<pickup_scrap_water_spawner>();
+  w.destroy_all<pickup_scrap_dirt_spawner>();
+  w.destroy_all<pickup>(), w.destroy_all<pickup_scrap>(), w.destroy_all<pickup_balloon>();
 }
 
 // A run that has taken off, at 1280x720, without the tutorial unless the

@@ -25,12 +25,15 @@ TEST(RunSetup, GadgetsGiveTheBoostAndTheCharges) {
   struct Case {
     int kamikaze_level, batteri_level;
     double kamikaze, charges;
-  } cases[] = {{0, 0, 0, 0}, {1, 3, 1, 3}, {3, 1, 1, 1}};
+  } cases[] = {{0, 0, 0, 0}, {1, 3, 1, 3}, {3, 1, 1, 1},
+               // levels outside 0..3 in the save: no gadget
+               {7, 5, 0, 0}, {-1, 4, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kamikaze_level);
     InRun r(testing::kNoTutorial, "[gadgets]\nkamikaze = " + std::to_string(c.kamikaze_level) +
                                       "\nbatteri = " + std::to_string(c.batteri_level) + "\n");
     ASSERT_TRUE(r.start());
+    EXPECT_EQ(r.l.s().gadget[Gadget::kamikaze], c.kamikaze_level) << "the saved level stands";
     EXPECT_EQ(r.p().kamikaze, c.kamikaze);
     EXPECT_EQ(r.p().temp_gadget_batteri, c.charges);
     EXPECT_EQ(r.p().dying, 0);
@@ -80,9 +83,9 @@ TEST(RunSetup, EngineSoundAndTimersStartWithTheMachine) {
   ASSERT_EQ(testing::take_off(r.l) >= 0, true);
   EXPECT_TRUE(r.l.h->audio().playing(snd::sound_flying_diving));
   player& p = r.p();
-  EXPECT_EQ(p.timers.get(player::timer::exhaust), 0) << "the first exhaust is due in the next frame";
+  EXPECT_EQ(p.timers.get(player::timer::exhaust_or_drop), 0) << "the first exhaust is due in the next frame";
   EXPECT_EQ(p.timers.get(player::timer::gas_silence), 1);
-  EXPECT_EQ(p.timers.get(player::timer::heartbeat), 9);
+  EXPECT_EQ(p.timers.get(player::timer::forward_fire), 9);
   EXPECT_TRUE(p.pausable);
 }
 

@@ -1,7 +1,9 @@
 // The home base at the quay and at take-off, run through the real game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "world/world_checks.hpp"
 
@@ -68,18 +70,34 @@ TEST_F(HomeBase, HullStretchSwingsAndNeverFallsBelowATenth) {
   }
 }
 
+// The room's first frame is the scene's first step: the hull stretches from
+// 0.75 to 1.19 in its first 55 frames and squashes to 0.742 in the next 56.
+TEST(HomeBaseFirstFrames, TheHullStretchesFromTheRoomsFirstFrame) {
+  Launch l;
+  l.start();
+  std::vector<double> scale;
+  for (int f = 0; f < 111; ++f) {
+    l.h->run(1);
+    scale.push_back(l.w().first<base_1>()->image_yscale);
+  }
+  EXPECT_NEAR(scale[0], 0.758, 1e-9) << "stretched once in frame 0";
+  EXPECT_NEAR(scale[54], 1.19, 1e-9);
+  EXPECT_NEAR(*std::max_element(scale.begin(), scale.end()), 1.19, 1e-9);
+  EXPECT_NEAR(scale[110], 0.742, 1e-9);
+}
+
 TEST_F(HomeBase, MagnetSwingsAndSways) {
   base_magnet& m = *w().first<base_magnet>();
   EXPECT_EQ(m.y, 285.4) << "sank once in the first frame";
   double x0 = m.x, a0 = m.image_angle;
-  EXPECT_EQ(a0, -2.625);
+  EXPECT_NEAR(a0, -2.625 + 0.07, 1e-9) << "from -2.625, one turn in the first frame";
   // The swing turns after 65 frames, the sway after 55: 10 out of phase.
   double top = a0;
   for (int i = 0; i < 70; ++i) {
     l.h->run(1);
     top = std::max(top, m.image_angle);
   }
-  EXPECT_NEAR(top, -2.625 + 64 * 0.07, 1e-9);
+  EXPECT_NEAR(top, 1.925, 1e-9) << "65 turns of 0.07 from -2.625";
   EXPECT_GT(m.x, x0);
   double xa = m.x, aa = m.image_angle;
   l.h->run(111);

@@ -32,50 +32,50 @@ TEST(Skyline, StartRowsJoinAndHandOverAtOneSpacing) {
     SCOPED_TRACE(seed);
     Launch l(config(1280, 720, seed));
     l.start();
-    l.h->run(1);
-    rt::World& w = l.w();
-    std::vector<testing::placed_building> front = testing::skyline_row<false>(w);
-    std::vector<testing::placed_building> back = testing::skyline_row<true>(w);
-    ASSERT_GE(front.size(), 8u);
-    ASSERT_GE(back.size(), 11u);
-    EXPECT_EQ(front[0].x, 0);
-    EXPECT_EQ(back[0].x, 50);
-    // Laid out at once; the endless row fills up to the view's edge one
-    // building a frame from the next frame on.
-    EXPECT_TRUE(testing::skyline_joins<false>(w, false));
-    EXPECT_TRUE(testing::skyline_joins<true>(w, false));
-    EXPECT_TRUE(front[7].endless) << "the eighth building is the first endless one";
-    EXPECT_TRUE(back[10].endless);
-    // The front start row never shows the two small types; it shows their
-    // picks as the large chimney blocks.
-    for (int i = 0; i < 7; ++i) {
-      EXPECT_NE(front[static_cast<size_t>(i)].type, 4);
-      EXPECT_NE(front[static_cast<size_t>(i)].type, 5);
-    }
-    // The generator's picks never repeat, except 1 after 1.
-    city_bg_start_generator* g = w.first<city_bg_start_generator>();
-    for (int i = 2; i <= 10; ++i) {
-      if (g->random_start_building[static_cast<size_t>(i)] == g->random_start_building[static_cast<size_t>(i - 1)]) {
-        EXPECT_EQ(g->random_start_building[static_cast<size_t>(i)], 1) << i;
+    testing::look_at_room_start(l, [](rt::World& w) {
+      std::vector<testing::placed_building> front = testing::skyline_row<false>(w);
+      std::vector<testing::placed_building> back = testing::skyline_row<true>(w);
+      ASSERT_GE(front.size(), 8u);
+      ASSERT_GE(back.size(), 11u);
+      EXPECT_EQ(front[0].x, 0);
+      EXPECT_EQ(back[0].x, 50);
+      // Laid out at once; the endless row fills up to the view's edge one
+      // building a frame from its first step on.
+      EXPECT_TRUE(testing::skyline_joins<false>(w, false));
+      EXPECT_TRUE(testing::skyline_joins<true>(w, false));
+      EXPECT_TRUE(front[7].endless) << "the eighth building is the first endless one";
+      EXPECT_TRUE(back[10].endless);
+      // The front start row never shows the two small types; it shows their
+      // picks as the large chimney blocks.
+      for (int i = 0; i < 7; ++i) {
+        EXPECT_NE(front[static_cast<size_t>(i)].type, 4);
+        EXPECT_NE(front[static_cast<size_t>(i)].type, 5);
       }
-    }
-    // Chimneys stand on start buildings 2 to 7 of the chimney types, at
-    // their offsets; building 1 has none.
-    std::set<std::pair<double, double>> want;
-    for (int i = 1; i < 7; ++i) {
-      const building_type& b = building_of(front[static_cast<size_t>(i)].type);
-      if (b.smoke != chimney::none) want.insert({front[static_cast<size_t>(i)].x + b.smoke_dx, 522 + b.smoke_dy});
-    }
-    const building_type& e = building_of(front[7].type);
-    if (e.smoke != chimney::none) want.insert({front[7].x + e.smoke_dx, 522 + e.smoke_dy});
-    std::set<std::pair<double, double>> got;
-    w.each<city_smoke_medium_generator>([&](auto& c) { got.insert({c.x, c.y}); });
-    w.each<city_smoke_large_generator>([&](auto& c) { got.insert({c.x, c.y}); });
-    // (Made in that frame's step, the emitters move only from the next.)
-    EXPECT_EQ(got, want);
+      // The generator's picks never repeat, except 1 after 1.
+      city_bg_start_generator* g = w.first<city_bg_start_generator>();
+      for (int i = 2; i <= 10; ++i) {
+        if (g->random_start_building[static_cast<size_t>(i)] ==
+            g->random_start_building[static_cast<size_t>(i - 1)]) {
+          EXPECT_EQ(g->random_start_building[static_cast<size_t>(i)], 1) << i;
+        }
+      }
+      // Chimneys stand on start buildings 2 to 7 of the chimney types, at
+      // their offsets; building 1 has none.
+      std::set<std::pair<double, double>> want;
+      for (int i = 1; i < 7; ++i) {
+        const building_type& b = building_of(front[static_cast<size_t>(i)].type);
+        if (b.smoke != chimney::none) want.insert({front[static_cast<size_t>(i)].x + b.smoke_dx, 522 + b.smoke_dy});
+      }
+      const building_type& e = building_of(front[7].type);
+      if (e.smoke != chimney::none) want.insert({front[7].x + e.smoke_dx, 522 + e.smoke_dy});
+      std::set<std::pair<double, double>> got;
+      w.each<city_smoke_medium_generator>([&](auto& c) { got.insert({c.x, c.y}); });
+      w.each<city_smoke_large_generator>([&](auto& c) { got.insert({c.x, c.y}); });
+      EXPECT_EQ(got, want);
+    });
     l.h->run(10);
-    EXPECT_TRUE(testing::skyline_joins<false>(w));
-    EXPECT_TRUE(testing::skyline_joins<true>(w));
+    EXPECT_TRUE(testing::skyline_joins<false>(l.w()));
+    EXPECT_TRUE(testing::skyline_joins<true>(l.w()));
   }
 }
 
@@ -189,10 +189,13 @@ TEST(Skyline, EmitterRhythmAndPuffLife) {
   l.start();
   l.h->run(1);
   rt::World& w = l.w();
+  // Only the emitter made here smokes: no other, and no endless building
+  // to bring a chimney of its own.
   w.destroy_all<city_smoke_medium>();
   w.destroy_all<city_smoke_large>();
   w.destroy_all<city_smoke_medium_generator>();
   w.destroy_all<city_smoke_large_generator>();
+  w.destroy_all<city_generator>();
   l.h->run(1);
   city_smoke_large_generator& e = w.create<city_smoke_large_generator>(600, 300);
   EXPECT_EQ(w.count<city_smoke_large>(), 1);

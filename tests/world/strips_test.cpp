@@ -132,9 +132,9 @@ TEST(Strip, StandStillWhilePausedAndGoOnAfter) {
 TEST(Strip, FirstSuccessorsOfTheStartTiles) {
   Launch l;
   l.start();
-  l.h->run(1);  // the room's first frame, in which the scene is made
-  EXPECT_EQ(xs_of<dirt3>(l.w()), (std::vector<double>{0, 512}));
-  l.h->run(1);
+  // The scene is made at the head of the room's first frame, which is its
+  // first step.
+  testing::look_at_room_start(l, [](rt::World& w) { EXPECT_EQ(xs_of<dirt3>(w), (std::vector<double>{0, 512})); });
   EXPECT_EQ(xs_of<dirt3>(l.w()), (std::vector<double>{-1, 511, 1023})) << "made at 1024 - 1, then both moved";
   EXPECT_EQ(xs_of<kajkant>(l.w()).size(), 4u);
   l.h->run(1);
@@ -204,6 +204,32 @@ TEST(Strip, TilesTakeTheirPicturesTintsAndScales) {
   EXPECT_EQ(w.first<mist>()->image_xscale, 5.04);
   EXPECT_FALSE(w.first<mist>()->pausable);
   EXPECT_TRUE(w.first<water_3>()->pausable);
+}
+
+// The haze stands over the whole width of every view the sizing gives, up
+// to the widest (2560, a 4:1 display).
+TEST(Strip, TheMistCoversTheWholeWidthOfEveryView) {
+  for (rt::Size display : {rt::Size{1280, 720}, {1024, 768}, {2340, 1080}, {2400, 1080}, {3000, 1000}, {2560, 640},
+                           {4000, 1000}, {640, 2560}}) {
+    SCOPED_TRACE(std::to_string(display.w) + "x" + std::to_string(display.h));
+    rt::headless::HarnessConfig cfg;
+    cfg.display = display;
+    Launch l(cfg);
+    l.start();
+    l.h->run(2);
+    const rt::View& v = l.w().view();
+    int drawn = 0;
+    for (const rt::DrawCmd& c : l.h->draws().cmds) {
+      if (c.sprite != l.w().assets().find_sprite("mist_sprite")) continue;
+      ++drawn;
+      double left = c.x - c.origin_x * c.xscale, top = c.y - c.origin_y * c.yscale;
+      EXPECT_LE(left, 0);
+      EXPECT_GE(left + c.src_w * c.xscale, v.w) << "view " << v.w;
+      EXPECT_LE(top, 0);
+      EXPECT_GE(top + c.src_h * c.yscale, v.h);
+    }
+    EXPECT_EQ(drawn, 1);
+  }
 }
 
 }  // namespace
