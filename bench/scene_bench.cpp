@@ -3,7 +3,8 @@
 // the headless backend draws a screenshot, or shown in a window through
 // SDL's software renderer or its OpenGL renderer (on a machine without a GPU,
 // Mesa's llvmpipe). The window benchmarks count the CPU time of every thread,
-// the rasteriser's too, and need a display; without one they are skipped.
+// the rasteriser's too, and need a display or a video driver named in
+// SDL_VIDEODRIVER (dummy draws into memory); without either they are skipped.
 // Screenshot: what writing a screenshot costs beyond drawing it.
 #include <benchmark/benchmark.h>
 
@@ -49,7 +50,7 @@ void BM_Headless(benchmark::State& state, scenes::Scene s) {
 }
 
 void BM_Window(benchmark::State& state, scenes::Scene s, const char* driver) {
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
     state.SkipWithError("no display");
     return;
   }

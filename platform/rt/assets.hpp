@@ -34,6 +34,8 @@ class ImageCodec {
   // the file is missing or cannot be decoded.
   virtual bool load(const std::filesystem::path& path, int w, int h, Image& out) const = 0;
   virtual bool save_png(const Image& img, const std::filesystem::path& path) const = 0;
+  // Whether load may run on several threads at once.
+  virtual bool concurrent() const { return false; }
 };
 
 enum class MaskKind {
@@ -163,6 +165,7 @@ class Assets {
   bool load_image(const std::filesystem::path& path, int w, int h, Image& out) const {
     return codec_ && codec_->load(path, w, h, out);
   }
+  bool images_load_concurrently() const { return codec_ && codec_->concurrent(); }
 
   std::filesystem::path data_dir;
 

@@ -18,6 +18,10 @@ bool ends_with_svg(const std::filesystem::path& p) {
 }  // namespace
 
 bool load_image(const std::filesystem::path& path, int w, int h, Image& out) {
+  // SDL_image readies its PNG decoder on first use; done once here, before
+  // any two threads can get there together.
+  static const bool png_ready = (IMG_Init(IMG_INIT_PNG), true);
+  (void)png_ready;
   SDL_Surface* surf = nullptr;
   if (ends_with_svg(path)) {
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
@@ -28,9 +32,12 @@ bool load_image(const std::filesystem::path& path, int w, int h, Image& out) {
     surf = IMG_Load(path.c_str());
   }
   if (!surf) return false;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(surf);
-  if (!rgba) return false;
+  SDL_Surface* rgba = surf;
+  if (surf->format->format != SDL_PIXELFORMAT_RGBA32) {
+    rgba = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surf);
+    if (!rgba) return false;
+  }
   out.w = rgba->w;
   out.h = rgba->h;
   out.rgba.resize(static_cast<size_t>(out.w) * out.h * 4);

@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -122,13 +124,16 @@ Raster cut_and_scale(const Image& frame, const SDL_Rect& src, int w, int h) {
   }
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(frame.rgba.data()), frame.w, frame.h,
                                                       32, frame.w * 4, SDL_PIXELFORMAT_RGBA32);
-  SDL_Surface* d = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  // Stretched straight into the raster's own pixels, then each pixel turned
+  // from RGBA bytes to a word in place: a large picture needs one buffer.
+  SDL_Surface* d = SDL_CreateRGBSurfaceWithFormatFrom(out.px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
   if (s && d) {
     SDL_Rect r = src;
     SDL_SoftStretchLinear(s, &r, d, nullptr);
-    for (int y = 0; y < h; ++y) {
-      const std::uint8_t* row = static_cast<const std::uint8_t*>(d->pixels) + static_cast<size_t>(y) * d->pitch;
-      for (int x = 0; x < w; ++x) out.px[static_cast<size_t>(y) * w + x] = from_rgba(row + x * 4);
+    for (std::uint32_t& v : out.px) {
+      std::uint8_t bytes[4];
+      std::memcpy(bytes, &v, 4);
+      v = from_rgba(bytes);
     }
   }
   if (s) SDL_FreeSurface(s);
@@ -570,26 +575,107 @@ struct SoftRenderer::Impl {
       touch(it->second, frame);
       return it->second;
     }
+    if (missing) {
+      note_missing(false, k, sp);
+      return kNoPicture;
+    }
+    return keep(build_picture(k, sp), k);
+  }
+
+  static Picture build_picture(const Key& k, const Sprite& sp) {
     const Image& img = sp.frames[static_cast<size_t>(k.frame)];
     SDL_Rect src{k.sx, k.sy, k.sw, k.sh};
-    Picture p;
-    if (k.turn == 0) {
-      p = trimmed(cut_and_scale(img, src, k.w, k.h), Mix::same);
-    } else {
-      Raster r = turn_exact(cut_and_scale(img, src, k.w, k.h), (k.turn >> 2) & 3, k.turn & 1, k.turn & 2);
-      p = trimmed(r, whole_frame(k, img) ? Mix::same : Mix::converted);
-    }
+    if (k.turn == 0) return trimmed(cut_and_scale(img, src, k.w, k.h), Mix::same);
+    Raster r = turn_exact(cut_and_scale(img, src, k.w, k.h), (k.turn >> 2) & 3, k.turn & 1, k.turn & 2);
+    return trimmed(r, whole_frame(k, img) ? Mix::same : Mix::converted);
+  }
+
+  static Source build_source(const Key& k, const Sprite& sp) {
+    const Image& img = sp.frames[static_cast<size_t>(k.frame)];
+    SDL_Rect src{k.sx, k.sy, k.sw, k.sh};
+    return source_of(img, src, k.w, k.h, whole_frame(k, img) ? Mix::same : Mix::converted);
+  }
+
+  const Picture& keep(Picture p, const Key& k) {
     touch(p, frame);
     bytes += p.bytes();
     return pictures.emplace(k, std::move(p)).first->second;
   }
+  const Source& keep(Source s, const Key& k) {
+    touch(s, frame);
+    bytes += s.bytes();
+    return sources.emplace(k, std::move(s)).first->second;
+  }
+
+  // ---- preparing a frame's new pictures together
+
+  // What a frame needs that is not prepared yet, noted by a first pass over
+  // its commands (which draws nothing), then made on several threads.
+  struct Missing {
+    bool source = false;
+    Key k;
+    const Sprite* sp = nullptr;
+  };
+  std::vector<Missing>* missing = nullptr;
+  static constexpr std::size_t kThreadedPixels = 64 * 1024;
+  static constexpr unsigned kMaxThreads = 8;
+  static inline const Picture kNoPicture{};
+  static inline const Source kNoSource{};
+
+  void note_missing(bool source, const Key& k, const Sprite& sp) {
+    for (const Missing& m : *missing)
+      if (m.source == source && m.k == k) return;
+    missing->push_back({source, k, &sp});
+  }
+
+  void prepare_missing(const DrawList& list, const Assets& assets, const Canvas& c) {
+    std::vector<Missing> found;
+    missing = &found;
+    for (const DrawCmd& cmd : list.cmds) prepare(cmd, assets, c);
+    missing = nullptr;
+    jobs.clear();
+    // Worth threads only where there is much to make.
+    std::size_t pixels = 0;
+    for (const Missing& m : found) pixels += static_cast<std::size_t>(m.k.w) * m.k.h;
+    if (found.size() < 2 || pixels < kThreadedPixels) return;
+    std::vector<Picture> pics(found.size());
+    std::vector<Source> srcs(found.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+      for (std::size_t i; (i = next++) < found.size();) {
+        if (found[i].source) {
+          srcs[i] = build_source(found[i].k, *found[i].sp);
+        } else {
+          pics[i] = build_picture(found[i].k, *found[i].sp);
+        }
+      }
+    };
+    unsigned n = std::min<unsigned>({std::max(1u, std::thread::hardware_concurrency()), kMaxThreads,
+                                     static_cast<unsigned>(found.size())});
+    std::vector<std::thread> threads;
+    for (unsigned t = 1; t < n; ++t) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      if (found[i].source) {
+        keep(std::move(srcs[i]), found[i].k);
+      } else {
+        keep(std::move(pics[i]), found[i].k);
+      }
+    }
+  }
 
   // A picture drawn with a colour: the colour is multiplied in once it has
   // been drawn in two frames, and the call then blends only its alpha.
-  const Picture& tinted_picture(const Key& k, const Sprite& sp, Modulation& m) {
+  static Key tint_key(const Key& k, const Modulation& m) {
     Key tk = k;
     tk.tint = (static_cast<std::uint32_t>(m.r) << 16) | (static_cast<std::uint32_t>(m.g) << 8) |
               static_cast<std::uint32_t>(m.b);
+    return tk;
+  }
+
+  const Picture& tinted_picture(const Key& k, const Sprite& sp, Modulation& m) {
+    Key tk = tint_key(k, m);
     auto it = pictures.find(tk);
     if (it == pictures.end()) {
       auto seen = tints_seen.find(tk);
@@ -615,12 +701,11 @@ struct SoftRenderer::Impl {
       touch(it->second, frame);
       return it->second;
     }
-    const Image& img = sp.frames[static_cast<size_t>(k.frame)];
-    SDL_Rect src{k.sx, k.sy, k.sw, k.sh};
-    Source s = source_of(img, src, k.w, k.h, whole_frame(k, img) ? Mix::same : Mix::converted);
-    touch(s, frame);
-    bytes += s.bytes();
-    return sources.emplace(k, std::move(s)).first->second;
+    if (missing) {
+      note_missing(true, k, sp);
+      return kNoSource;
+    }
+    return keep(build_source(k, sp), k);
   }
 
   // A picture is kept, after it was last drawn, for twice the frames it was
@@ -709,6 +794,11 @@ struct SoftRenderer::Impl {
         return;
       }
       k.turn = (j.flipx ? 1 : 0) | (j.flipy ? 2 : 0) | (j.turn.quarter << 2);
+    }
+    if (missing) {
+      // The first pass: a picture with its tint multiplied in needs nothing.
+      if (!j.m.colour() || !pictures.count(tint_key(k, j.m))) picture(k, sp);
+      return;
     }
     j.pic = j.m.colour() ? &tinted_picture(k, sp, j.m) : &picture(k, sp);
     if (j.pic->empty()) return;
@@ -964,6 +1054,7 @@ struct SoftRenderer::Impl {
   void render(const DrawList& list, const Assets& assets, const Canvas& c) {
     ++frame;
     jobs.clear();
+    prepare_missing(list, assets, c);
     for (const DrawCmd& cmd : list.cmds) prepare(cmd, assets, c);
     tiles_x = (c.w + kTile - 1) / kTile;
     tiles_y = (c.h + kTile - 1) / kTile;
