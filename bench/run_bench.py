@@ -10,7 +10,9 @@ memory, the window's software renderer) always works; the OpenGL figures need
 an X display, and without $DISPLAY the script starts Xvfb when it is
 installed. Sound in the window plays through SDL's disk driver into /dev/null,
 so every song is decoded and mixed as on a real device. Frame figures are CPU
-milliseconds per frame (all threads of the process for the window).
+milliseconds per frame (all threads of the process for the window). The
+window picks SDL's software renderer where the only GL draws on the CPU;
+the OpenGL column asks for SDL's OpenGL renderer all the same.
 """
 import json
 import os
@@ -188,7 +190,7 @@ def main():
         frames = scene_bench(build, base, "Frame/headless|Screenshot")
         frames.update(scene_bench(build, dummy, "Frame/window_software"))
         if x11:
-            frames.update(scene_bench(build, x11, "Frame/window_opengl"))
+            frames.update(scene_bench(build, x11, "Frame/window_opengl|Frame/window_chosen"))
         hl = headless(build, work)
         win_dummy = window(build, dummy, 450)
         win_x11 = window(build, x11, 450) if x11 else None
@@ -202,8 +204,9 @@ def main():
     print("testsprite2 (500 sprites, 1280x720): software %s a frame (%s of CPU), OpenGL %s of CPU a frame"
           % (fmt(ts_soft and ts_soft["ms"]), fmt(ts_soft and ts_soft["cpu_ms"]), fmt(ts_gl and ts_gl["cpu_ms"])))
     print()
-    print("%-16s %-24s %-24s %-24s %s" % ("frame of", "headless (<= 5 ms)", "window software (<= 5)",
-                                           "window OpenGL CPU (<= 15)", "screenshot beyond render (<= 10)"))
+    print("%-16s %-24s %-24s %-24s %-24s %s" % ("frame of", "headless (<= 5 ms)", "window software (<= 5)",
+                                                 "window OpenGL CPU (<= 15)", "window X, game's pick",
+                                                 "screenshot beyond render (<= 10)"))
 
     def cell(key, field, ref):
         v = frames.get(key, {}).get(field)
@@ -213,10 +216,11 @@ def main():
         return "%-24s" % (fmt(v) + ratio)
 
     for s in SCENES:
-        print("%-16s %s %s %s %s" % (s, cell("Frame/headless/" + s, "ms", ts_soft and ts_soft["ms"]),
-                                     cell("Frame/window_software/" + s, "cpu_ms", ts_soft and ts_soft["cpu_ms"]),
-                                     cell("Frame/window_opengl/" + s, "cpu_ms", ts_gl and ts_gl["cpu_ms"]),
-                                     fmt(frames.get("Screenshot/" + s, {}).get("ms"))))
+        print("%-16s %s %s %s %s %s" % (s, cell("Frame/headless/" + s, "ms", ts_soft and ts_soft["ms"]),
+                                        cell("Frame/window_software/" + s, "cpu_ms", ts_soft and ts_soft["cpu_ms"]),
+                                        cell("Frame/window_opengl/" + s, "cpu_ms", ts_gl and ts_gl["cpu_ms"]),
+                                        cell("Frame/window_chosen/" + s, "cpu_ms", ts_gl and ts_gl["cpu_ms"]),
+                                        fmt(frames.get("Screenshot/" + s, {}).get("ms"))))
     print()
     print("launch to first frame (<= 300 ms): headless %s, window (dummy video) %s, window (X, OpenGL) %s"
           % (fmt(hl["launch_ms"]), fmt(win_dummy["launch_ms"]), fmt(win_x11 and win_x11["launch_ms"])))

@@ -1,8 +1,8 @@
 // The cost of drawing the game's scenes at 1280x720: each scene is played
 // frame by frame (untimed) and every new frame drawn (timed) on the CPU, as
 // the headless backend draws a screenshot, or shown in a window through
-// SDL's software renderer or its OpenGL renderer (on a machine without a GPU,
-// Mesa's llvmpipe). The window benchmarks count the CPU time of every thread,
+// SDL's software renderer, its OpenGL renderer (on a machine without a GPU,
+// Mesa's llvmpipe) or the renderer the window picks for itself. The window benchmarks count the CPU time of every thread,
 // the rasteriser's too, and need a display or a video driver named in
 // SDL_VIDEODRIVER (dummy draws into memory); without either they are skipped.
 // Screenshot: what writing a screenshot costs beyond drawing it.
@@ -56,7 +56,12 @@ void BM_Window(benchmark::State& state, scenes::Scene s, const char* driver) {
   }
   auto p = play(state, s);
   if (!p) return;
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
+  // No driver: the renderer the game picks for itself.
+  if (driver) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
+  } else {
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+  }
   rt::sdl::WindowConfig cfg;
   cfg.display = {1280, 720};
   cfg.language = "en";
@@ -104,6 +109,10 @@ void register_all() {
         ->MeasureProcessCPUTime()
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("Frame/window_opengl/" + n).c_str(), BM_Window, s, "opengl")
+        ->Iterations(kFrames)
+        ->MeasureProcessCPUTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("Frame/window_chosen/" + n).c_str(), BM_Window, s, nullptr)
         ->Iterations(kFrames)
         ->MeasureProcessCPUTime()
         ->Unit(benchmark::kMillisecond);

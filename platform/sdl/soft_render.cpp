@@ -617,7 +617,7 @@ struct SoftRenderer::Impl {
     const Sprite* sp = nullptr;
   };
   std::vector<Missing>* missing = nullptr;
-  static constexpr std::size_t kThreadedPixels = 64 * 1024;
+  static constexpr std::size_t kThreadedPixels = std::size_t{1} << 20;
   static constexpr unsigned kMaxThreads = 8;
   static inline const Picture kNoPicture{};
   static inline const Source kNoSource{};

@@ -3,12 +3,48 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "rt/engine.hpp"
 #include "sdl/mixer.hpp"
 #include "rt/sim_audio.hpp"
 
 namespace rt::sdl {
+
+namespace {
+
+// Whether the renderer is SDL's OpenGL one on a GL that rasterises on the CPU.
+bool gl_drawn_on_cpu(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+    return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!get_string) return false;
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const char* name = reinterpret_cast<const char*>(get_string(kGlRenderer));
+  if (!name) return false;
+  std::string n = name;
+  return n.find("llvmpipe") != std::string::npos || n.find("softpipe") != std::string::npos ||
+         n.find("Software Rasterizer") != std::string::npos;
+}
+
+// Whether the system has a GPU to draw with: on Linux, a render node of the
+// kernel's graphics drivers.
+bool gpu_present() {
+#ifdef __linux__
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (e.path().filename().string().rfind("renderD", 0) == 0) return true;
+  return false;
+#else
+  return true;
+#endif
+}
+
+}  // namespace
 
 WindowBackend::WindowBackend(WindowConfig cfg)
     : cfg_(std::move(cfg)), audio_(std::make_unique<SimAudio>()), pacer_(SDL_GetPerformanceFrequency() / 30) {
@@ -29,7 +65,17 @@ WindowBackend::WindowBackend(WindowConfig cfg)
     error_ = std::string("cannot open a window: ") + SDL_GetError();
     return;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  // A GL drawn on the CPU itself (Mesa's llvmpipe or softpipe) only adds a
+  // copy of every frame, threads and memory of its own: unless a renderer was
+  // asked for, such a window shows its frames through SDL's software
+  // renderer. Without a GPU there is no other GL, and none is started.
+  const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  if (chosen || gpu_present())
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (renderer_ && !chosen && gl_drawn_on_cpu(renderer_)) {
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+  }
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer_) {
     error_ = std::string("cannot create a renderer: ") + SDL_GetError();
