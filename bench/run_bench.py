@@ -145,7 +145,7 @@ def headless(build, work):
     return {"launch_ms": statistics.median(launches), "peak_mb": ru.ru_maxrss / 1024, "ok": status == 0}
 
 
-def window(build, env, frames):
+def window_play(build, env, frames):
     """window_play's launch to its first shown frame and its peak memory, with sound."""
     env = dict(env, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE="/dev/null")
     t0 = time.monotonic()
@@ -159,7 +159,15 @@ def window(build, env, frames):
         if m:
             peak = int(m.group(1)) / 1024
     p.wait()
-    return {"launch_ms": launch, "peak_mb": peak}
+    return launch, peak
+
+
+def window(build, env, frames):
+    """The launch (median of five) and the peak memory of a run of `frames` frames."""
+    launches = [window_play(build, env, 2)[0] for _ in range(5)]
+    launches = [t for t in launches if t is not None]
+    _, peak = window_play(build, env, frames)
+    return {"launch_ms": statistics.median(launches) if launches else None, "peak_mb": peak}
 
 
 def folder_mb(path):
@@ -215,18 +223,23 @@ def main():
         ratio = " (%.1fx ts2)" % (v / ref) if ref else ""
         return "%-24s" % (fmt(v) + ratio)
 
+    def shot(s):
+        f = frames.get("Screenshot/" + s)
+        return "   -" if not f else "%s (CPU %s)" % (fmt(f["ms"]), fmt(f["cpu_ms"]))
+
     for s in SCENES:
         print("%-16s %s %s %s %s %s" % (s, cell("Frame/headless/" + s, "ms", ts_soft and ts_soft["ms"]),
                                         cell("Frame/window_software/" + s, "cpu_ms", ts_soft and ts_soft["cpu_ms"]),
                                         cell("Frame/window_opengl/" + s, "cpu_ms", ts_gl and ts_gl["cpu_ms"]),
                                         cell("Frame/window_chosen/" + s, "cpu_ms", ts_gl and ts_gl["cpu_ms"]),
-                                        fmt(frames.get("Screenshot/" + s, {}).get("ms"))))
+                                        shot(s)))
     print()
-    print("launch to first frame (<= 300 ms): headless %s, window (dummy video) %s, window (X, OpenGL) %s"
+    print("launch to first frame (<= 300 ms): headless %s, window (dummy video) %s, window (X display) %s"
           % (fmt(hl["launch_ms"]), fmt(win_dummy["launch_ms"]), fmt(win_x11 and win_x11["launch_ms"])))
     print("peak memory: headless run (<= 80 MB) %s, window with sound (<= 150 MB): dummy video %s, X %s"
           % (fmt(hl["peak_mb"], "MB"), fmt(win_dummy["peak_mb"], "MB"), fmt(win_x11 and win_x11["peak_mb"], "MB")))
     print("data folder (<= 20 MB): %s" % fmt(data_mb, "MB"))
+    print("load average while measuring: %.1f" % os.getloadavg()[0])
     if not hl["ok"]:
         print("the headless run failed")
         return 1
