@@ -3,7 +3,7 @@
 
 JOBS ?= $(shell nproc)
 
-.PHONY: play test build build-asan bench clean setup
+.PHONY: play test build build-asan bench bench-scenes clean setup
 
 setup:
 	@bash scripts/setup.sh
@@ -25,6 +25,10 @@ test: build build-asan
 
 bench: build
 	./build/default/runtime_bench
+
+bench-scenes: build
+	@bash scripts/setup.sh bench
+	python3 bench/run_bench.py build/default
 
 clean:
 	rm -rf build

@@ -30,13 +30,9 @@ add_custom_command(OUTPUT ${SCRAPDIVE_SOUND_DIR}/.made
   VERBATIM)
 
 # The data directory the game runs with, beside the binary: the shipped data
-# and the sounds.
+# with its art rasterised, and the sounds. Its target, game_data, is made once
+# the rasteriser is (CMakeLists.txt).
 set(SCRAPDIVE_DATA_DIR ${CMAKE_CURRENT_BINARY_DIR}/data)
-add_custom_target(game_data ALL
-  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_CURRENT_SOURCE_DIR}/data ${SCRAPDIVE_DATA_DIR}
-  COMMAND ${CMAKE_COMMAND} -E create_symlink ${SCRAPDIVE_SOUND_DIR} ${SCRAPDIVE_DATA_DIR}/sound
-  DEPENDS ${SCRAPDIVE_SOUND_DIR}/.made
-  VERBATIM)
 
 if(SCRAPDIVE_TESTS)
   enable_testing()

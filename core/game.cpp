@@ -40,8 +40,9 @@ std::vector<rt::SoundInfo> Game::sound_table() const {
     rt::SoundInfo s;
     s.number = e.number;
     s.name = std::string(e.name);
-    s.file = "sound/" + std::string(e.name) + ".wav";
+    s.file = "sound/" + std::string(e.name) + ".wav";  // the build's table of sounds gives each its file
     s.looped = e.looped;
+    s.stream = e.name.starts_with("music_");  // the songs
     out.push_back(std::move(s));
   }
   return out;

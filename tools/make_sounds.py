@@ -2,7 +2,8 @@
 """Synthesises every sound of the game from scratch; the build runs it.
 
     effects  <out>/<name>.wav    22050 Hz mono 16-bit
-    songs    <out>/music_*.wav   44100 Hz stereo 16-bit
+    songs    <out>/music_*.ogg   44100 Hz stereo Ogg Vorbis (oggenc, from vorbis-tools)
+    <out>/sounds.ini             each sound's file and length in samples, for the game
     <out>/manifest.json          what was made, for --check
 
 The list of sounds is read from the game's table in core/base/sounds.hpp. Each
@@ -23,7 +24,8 @@ The sources are in tools/sounds/.
     --jobs N          at most N at once (default: make's -jN, else one per processor)
     --max-memory GB   keep the running jobs' memory within this (default: half of what is free)
 
-Only the Python standard library is used to make the sounds.
+Only the Python standard library is used to make the sounds; oggenc encodes
+the songs, and --check reads them back through sox.
 """
 import argparse
 import os
@@ -66,13 +68,14 @@ def synthesise(out, names, table, args):
     start = time.monotonic()
     try:
         workers.run(jobs, n_workers, budget, server, report)
-    except RuntimeError as e:
+    except (RuntimeError, audio.EncodeError) as e:
         print("make_sounds: %s" % e, file=sys.stderr)
         return 1
     finally:
         if server:
             server.close()
     audio.write_manifest(out, entries)
+    audio.write_table(out)
     top = max(peaks) if peaks else (0, "-")
     print("made %d sounds in %.1f s; the largest job, %s, peaked at %.0f MB"
           % (len(entries), time.monotonic() - start, top[1], top[0] / workers.MB))
@@ -94,7 +97,7 @@ def from_cache(out, cache_dir, table, args):
                 return rc
             audio.write_manifest(tmp, {}, key=k)
             os.rename(tmp, here)
-        cache.fill(here, out, set(table) | {os.path.splitext(audio.MANIFEST)[0]})
+        cache.fill(here, out, set(table) | {os.path.splitext(f)[0] for f in (audio.MANIFEST, audio.TABLE)})
         cache.prune(cache_dir, k)
     print("sounds: copied into %s" % out)
     return 0

@@ -1,46 +1,19 @@
 #include "headless/headless.hpp"
 
-#include <SDL.h>
-
 #include "rt/engine.hpp"
-#include "sdl/mixer.hpp"
-#include "sdl/render.hpp"
+#include "sdl/soft_render.hpp"
 
 namespace rt::headless {
 
-HeadlessBackend::HeadlessBackend(Config cfg) : cfg_(std::move(cfg)) {}
+HeadlessBackend::HeadlessBackend(Config cfg) : cfg_(std::move(cfg)), sprites_(std::make_unique<sdl::SoftRenderer>()) {}
 
-HeadlessBackend::~HeadlessBackend() {
-  sprites_.reset();
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (surface_) SDL_FreeSurface(surface_);
-}
+HeadlessBackend::~HeadlessBackend() = default;
 
-void HeadlessBackend::set_view_size(int w, int h) {
-  if (view_.w == w && view_.h == h && surface_) return;
-  view_ = {w, h};
-  sprites_.reset();
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (surface_) SDL_FreeSurface(surface_);
-  renderer_ = nullptr;
-  surface_ = nullptr;
-}
-
-bool HeadlessBackend::ensure_target() {
-  if (renderer_) return true;
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, view_.w, view_.h, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!surface_) return false;
-  renderer_ = SDL_CreateSoftwareRenderer(surface_);
-  if (!renderer_) return false;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  sprites_ = std::make_unique<sdl::SpriteRenderer>(renderer_);
-  return true;
-}
+void HeadlessBackend::set_view_size(int w, int h) { view_ = {w, h}; }
 
 void HeadlessBackend::load_sounds(Assets& assets) {
-  // Only each sound's length is needed, read from its file; no audio device
-  // is opened, whatever driver the environment asks for.
-  sdl::measure_sounds(assets);
+  // The voices are simulated: only the lengths are needed, and they come
+  // with the sound table.
   audio_.set_lengths(assets);
 }
 
@@ -69,11 +42,15 @@ void HeadlessBackend::present(const DrawList& list, const Assets& assets, std::u
 }
 
 bool HeadlessBackend::save_png(const DrawList& list, const Assets& assets, const std::filesystem::path& path) {
-  if (!ensure_target()) return false;
-  sprites_->render(list, assets);
+  if (view_.w <= 0 || view_.h <= 0) return false;
+  frame_.resize(static_cast<size_t>(view_.w) * view_.h);
+  sdl::Canvas canvas{frame_.data(), view_.w, view_.h, view_.w};
+  sprites_->render(list, assets, canvas);
   Image img;
-  if (!sdl::read_target(renderer_, view_.w, view_.h, img)) return false;
-  for (size_t i = 3; i < img.rgba.size(); i += 4) img.rgba[i] = 255;  // a screenshot is opaque
+  sdl::canvas_to_image(canvas, img);  // a screenshot is opaque
+  // Screenshots come between frames: the pixels are not kept.
+  frame_.clear();
+  frame_.shrink_to_fit();
   return images_.save_png(img, path);
 }
 

@@ -1,6 +1,6 @@
-// The headless backend: no window and no audio device. Frames are drawn with
-// SDL's software renderer only when asked for, and sound voices are simulated
-// frame by frame, so tests see exactly what is playing.
+// The headless backend: no window and no audio device. Frames are drawn on
+// the CPU only when asked for, and sound voices are simulated frame by frame,
+// so tests see exactly what is playing.
 #pragma once
 
 #include <filesystem>
@@ -13,11 +13,8 @@
 #include "rt/sim_audio.hpp"
 #include "sdl/image_io.hpp"
 
-struct SDL_Surface;
-struct SDL_Renderer;
-
 namespace rt::sdl {
-class SpriteRenderer;
+class SoftRenderer;
 }
 
 namespace rt::headless {
@@ -54,15 +51,13 @@ class HeadlessBackend : public Backend {
 
  private:
   SdlImageCodec images_;
-  bool ensure_target();
   Config cfg_;
   SimAudio audio_;
   Size view_{1280, 720};
   size_t next_script_ = 0;
   std::vector<InputEvent> queued_;
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<sdl::SpriteRenderer> sprites_;
+  std::unique_ptr<sdl::SoftRenderer> sprites_;
+  std::vector<std::uint32_t> frame_;  // the view's pixels while a screenshot is drawn
 };
 
 }  // namespace rt::headless

@@ -14,10 +14,20 @@
 //   drawable=0                  ; a shape with no picture
 #include <SimpleIni.h>
 
+#include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <list>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <sstream>
+#include <thread>
+#include <unordered_map>
 
 #include "rt/engine.hpp"
 #include "rt/files.hpp"
@@ -99,8 +109,113 @@ bool parse_box(const std::string& s, std::array<int, 4>& box) {
   return true;
 }
 
+// A sprite's picture file and the size it is asked at.
+struct PictureAsk {
+  std::filesystem::path path;
+  int w = 0, h = 0;
+  bool operator==(const PictureAsk&) const = default;
+};
+
+// The file and size a sprite section asks for, when the section reads well
+// (one that does not is left to load_sprite, which reports it).
+std::optional<PictureAsk> picture_ask(CSimpleIniCaseA& ini, const std::string& sec,
+                                      const std::filesystem::path& data_dir) {
+  std::string ignored;
+  Section t(ini, sec, sec, ignored);
+  long frames = 1, w = 0, h = 0;
+  std::string file;
+  if (!t.whole("frames", 1, kMaxFrames, 1, frames) || !t.whole("width", 0, kMaxFrameSide, 0, w) ||
+      !t.whole("height", 0, kMaxFrameSide, 0, h) || !t.file_name("file", file) || file.empty())
+    return std::nullopt;
+  std::int64_t strip_w = std::int64_t{w} * frames;
+  if (strip_w * h > kMaxStripPixels) return std::nullopt;
+  return PictureAsk{data_dir / file, static_cast<int>(strip_w), static_cast<int>(h)};
+}
+
+// The table's pictures decoded on several threads ahead of the sprites that
+// take them in table order; only a few wait decoded at a time, so a launch
+// holds hardly more memory than decoding one by one.
+class Decoder {
+ public:
+  Decoder(const Assets& assets, std::vector<PictureAsk> asks) : assets_(assets), asks_(std::move(asks)) {
+#ifdef __GLIBC__
+    // Every thread allocates from the one heap: a heap of each decoder's own
+    // would keep its freed decoding buffers resident for the whole game.
+    mallopt(M_ARENA_MAX, 1);
+#endif
+    slots_.resize(asks_.size());
+    unsigned n = std::min<unsigned>({std::max(1u, std::thread::hardware_concurrency()), kMaxThreads,
+                                     static_cast<unsigned>(asks_.size())});
+    for (unsigned i = 0; i < n; ++i) threads_.emplace_back([this] { work(); });
+  }
+  ~Decoder() {
+    {
+      std::lock_guard<std::mutex> lock(m_);
+      stop_ = true;
+    }
+    cv_.notify_all();
+    for (std::thread& t : threads_) t.join();
+  }
+  Decoder(const Decoder&) = delete;
+  Decoder& operator=(const Decoder&) = delete;
+
+  // The picture of ask i; false when it could not be decoded. Asks are
+  // meant to be taken in order; decoding runs a few ahead of the latest.
+  bool take(size_t i, Image& out) {
+    std::unique_lock<std::mutex> lock(m_);
+    wanted_ = std::max(wanted_, i);
+    cv_.notify_all();
+    cv_.wait(lock, [&] { return slots_[i].done; });
+    out = std::move(slots_[i].image);
+    return slots_[i].ok;
+  }
+  const PictureAsk& ask(size_t i) const { return asks_[i]; }
+
+ private:
+  static constexpr unsigned kMaxThreads = 8;
+  static constexpr size_t kAhead = 12;  // pictures decoded ahead of the one taken
+  struct Slot {
+    bool done = false, ok = false;
+    Image image;
+  };
+  void work() {
+    for (;;) {
+      size_t i;
+      {
+        std::unique_lock<std::mutex> lock(m_);
+        cv_.wait(lock, [&] { return stop_ || (next_ < asks_.size() && next_ <= wanted_ + kAhead); });
+        if (stop_) return;
+        i = next_++;
+      }
+      Image img;
+      bool ok = assets_.load_image(asks_[i].path, asks_[i].w, asks_[i].h, img);
+      {
+        std::lock_guard<std::mutex> lock(m_);
+        slots_[i].ok = ok;
+        slots_[i].image = std::move(img);
+        slots_[i].done = true;
+      }
+      cv_.notify_all();
+    }
+  }
+  const Assets& assets_;
+  std::vector<PictureAsk> asks_;
+  std::vector<Slot> slots_;
+  std::vector<std::thread> threads_;
+  std::mutex m_;
+  std::condition_variable cv_;
+  size_t next_ = 0, wanted_ = 0;
+  bool stop_ = false;
+};
+
+// Where a sprite section's picture comes from: the decoder's ask, or none.
+struct Decoded {
+  Decoder* decoder = nullptr;
+  size_t index = 0;
+};
+
 bool load_sprite(CSimpleIniCaseA& ini, const std::string& sec, const std::filesystem::path& data_dir, Assets& assets,
-                 std::string& error) {
+                 std::string& error, Decoded decoded) {
   Sprite sp;
   sp.name = sec.substr(7);
   Section t(ini, sec, "sprite " + quoted_excerpt(sp.name, 40), error);
@@ -137,7 +252,11 @@ bool load_sprite(CSimpleIniCaseA& ini, const std::string& sec, const std::filesy
   if (!file.empty()) {
     Image strip;
     int k = sp.frame_count;
-    if (!assets.load_image(data_dir / file, static_cast<int>(strip_w), sp.h, strip))
+    PictureAsk ask{data_dir / file, static_cast<int>(strip_w), sp.h};
+    bool loaded = decoded.decoder && decoded.decoder->ask(decoded.index) == ask
+                      ? decoded.decoder->take(decoded.index, strip)
+                      : assets.load_image(ask.path, ask.w, ask.h, strip);
+    if (!loaded)
       return t.fail("cannot load " + quoted_excerpt((data_dir / file).string(), 200));
     if (static_cast<std::int64_t>(strip.w) * strip.h > kMaxStripPixels || strip.w / k > kMaxFrameSide ||
         strip.h > kMaxFrameSide)
@@ -185,10 +304,27 @@ bool load_asset_table_text(std::string_view text, const std::filesystem::path& d
   std::list<CSimpleIniCaseA::Entry> sections;
   ini.GetAllSections(sections);
   sections.sort(CSimpleIniCaseA::Entry::LoadOrder());
+  std::unique_ptr<Decoder> decoder;
+  std::unordered_map<std::string, size_t> ask_of;
+  if (assets.images_load_concurrently()) {
+    std::vector<PictureAsk> asks;
+    for (const auto& e : sections) {
+      std::string sec = e.pItem;
+      if (sec.rfind("sprite ", 0) != 0 || ask_of.count(sec)) continue;
+      if (auto ask = picture_ask(ini, sec, data_dir)) {
+        ask_of[sec] = asks.size();
+        asks.push_back(std::move(*ask));
+      }
+    }
+    if (asks.size() > 1) decoder = std::make_unique<Decoder>(assets, std::move(asks));
+  }
   for (const auto& e : sections) {
     std::string sec = e.pItem;
     if (sec.rfind("sprite ", 0) == 0) {
-      if (!load_sprite(ini, sec, data_dir, assets, error)) return false;
+      Decoded decoded;
+      auto it = ask_of.find(sec);
+      if (decoder && it != ask_of.end()) decoded = {decoder.get(), it->second};
+      if (!load_sprite(ini, sec, data_dir, assets, error, decoded)) return false;
     } else if (sec.rfind("sound ", 0) == 0) {
       if (!load_sound(ini, sec, assets, error)) return false;
     }

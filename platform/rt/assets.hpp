@@ -34,6 +34,8 @@ class ImageCodec {
   // the file is missing or cannot be decoded.
   virtual bool load(const std::filesystem::path& path, int w, int h, Image& out) const = 0;
   virtual bool save_png(const Image& img, const std::filesystem::path& path) const = 0;
+  // Whether load may run on several threads at once.
+  virtual bool concurrent() const { return false; }
 };
 
 enum class MaskKind {
@@ -92,7 +94,10 @@ struct SoundInfo {
   std::string name;
   std::string file;    // relative to the data directory
   bool looped = false;
-  int length_frames = 0;  // filled by the audio backend from the decoded file
+  int length_frames = 0;  // from the build's table of sound lengths (read_sound_lengths)
+  // Played as music streamed from its file, one such sound at a time; the
+  // others are decoded whole when the sounds load.
+  bool stream = false;
 };
 
 // Builds the collision shapes of a sprite from its frames and mask settings.
@@ -156,6 +161,7 @@ class Assets {
   bool load_image(const std::filesystem::path& path, int w, int h, Image& out) const {
     return codec_ && codec_->load(path, w, h, out);
   }
+  bool images_load_concurrently() const { return codec_ && codec_->concurrent(); }
 
   std::filesystem::path data_dir;
 

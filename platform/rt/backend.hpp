@@ -17,7 +17,7 @@ class Backend : public Display {
  public:
   virtual Audio& audio() = 0;
   virtual const ImageCodec& images() const = 0;
-  // Decodes every sound of the table and records its length in frames.
+  // Readies the sounds of the table for playing (their lengths are known).
   virtual void load_sounds(Assets& assets) = 0;
   // Feeds the events that arrived before frame `frame` into the accumulator.
   // Returns false when the player closed the window.

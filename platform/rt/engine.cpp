@@ -1,5 +1,7 @@
 #include "rt/engine.hpp"
 
+#include "rt/sound_lengths.hpp"
+
 namespace rt {
 
 Engine::Engine(Backend& backend, EngineConfig config)
@@ -13,6 +15,7 @@ Engine::~Engine() = default;
 bool Engine::load_assets(std::string& error, const std::vector<SoundInfo>& sounds) {
   if (!load_asset_table(config_.data_dir, assets_, error)) return false;
   for (const SoundInfo& s : sounds) assets_.add_sound(s);
+  read_sound_lengths(config_.data_dir, assets_);
   backend_.load_sounds(assets_);
   return true;
 }

@@ -42,8 +42,9 @@ class Engine {
   Engine(Backend& backend, EngineConfig config);
   ~Engine();
 
-  // Loads "assets.ini" from the data directory and adds the game's sound
-  // table; false with a message on failure.
+  // Loads "assets.ini" from the data directory, adds the game's sound table
+  // with the files and lengths of the build's table of sounds, and hands the
+  // sounds to the backend; false with a message on failure.
   bool load_assets(std::string& error, const std::vector<SoundInfo>& sounds = {});
   // Replaces the built-in (unavailable) game services, before start().
   void use_services(GameServices& s) { services_ = &s; }

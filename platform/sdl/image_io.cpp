@@ -1,5 +1,7 @@
 #include "sdl/image_io.hpp"
 
+#include "rt/png_write.hpp"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -16,6 +18,10 @@ bool ends_with_svg(const std::filesystem::path& p) {
 }  // namespace
 
 bool load_image(const std::filesystem::path& path, int w, int h, Image& out) {
+  // SDL_image readies its PNG decoder on first use; done once here, before
+  // any two threads can get there together.
+  static const bool png_ready = (IMG_Init(IMG_INIT_PNG), true);
+  (void)png_ready;
   SDL_Surface* surf = nullptr;
   if (ends_with_svg(path)) {
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
@@ -26,9 +32,12 @@ bool load_image(const std::filesystem::path& path, int w, int h, Image& out) {
     surf = IMG_Load(path.c_str());
   }
   if (!surf) return false;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(surf);
-  if (!rgba) return false;
+  SDL_Surface* rgba = surf;
+  if (surf->format->format != SDL_PIXELFORMAT_RGBA32) {
+    rgba = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surf);
+    if (!rgba) return false;
+  }
   out.w = rgba->w;
   out.h = rgba->h;
   out.rgba.resize(static_cast<size_t>(out.w) * out.h * 4);
@@ -41,14 +50,6 @@ bool load_image(const std::filesystem::path& path, int w, int h, Image& out) {
   return true;
 }
 
-bool save_image_png(const Image& img, const std::filesystem::path& path) {
-  if (img.empty()) return false;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(img.rgba.data()), img.w, img.h, 32,
-                                                      img.w * 4, SDL_PIXELFORMAT_RGBA32);
-  if (!s) return false;
-  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-  SDL_FreeSurface(s);
-  return ok;
-}
+bool save_image_png(const Image& img, const std::filesystem::path& path) { return write_png(img, path); }
 
 }  // namespace rt

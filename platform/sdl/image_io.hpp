@@ -18,6 +18,7 @@ class SdlImageCodec final : public ImageCodec {
   bool save_png(const Image& img, const std::filesystem::path& path) const override {
     return save_image_png(img, path);
   }
+  bool concurrent() const override { return true; }
 };
 
 }  // namespace rt

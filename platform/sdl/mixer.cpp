@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
-
-#include "rt/sim_audio.hpp"
 
 namespace rt::sdl {
 
@@ -32,78 +31,100 @@ void close_mixer() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void load_chunks(Assets& assets, std::array<Mix_Chunk*, Audio::kSounds>& chunks) {
+namespace {
+
+// A sound file decoded and converted to the mixer's format into a buffer of
+// exactly its size (the conversion itself needs room for several times the
+// sound), as a chunk that owns nothing: free_chunks frees the buffer.
+Mix_Chunk* load_exact(const std::filesystem::path& file) {
   int rate = 0, channels = 0;
   Uint16 format = 0;
-  Mix_QuerySpec(&rate, &format, &channels);
-  int bytes = SDL_AUDIO_BITSIZE(format) / 8;
-  for (SoundInfo& s : assets.sounds_mut()) {
-    if (!Audio::valid(s.number) || s.file.empty()) continue;
-    Mix_Chunk* c = Mix_LoadWAV((assets.data_dir / s.file).c_str());
-    if (!c) continue;
-    s.length_frames = sound_frames(c->alen, rate, channels, bytes);
-    if (chunks[static_cast<size_t>(s.number)]) Mix_FreeChunk(chunks[static_cast<size_t>(s.number)]);
-    chunks[static_cast<size_t>(s.number)] = c;
-  }
-}
-
-int wav_frames(const std::filesystem::path& file) {
+  if (!Mix_QuerySpec(&rate, &format, &channels)) return nullptr;
   SDL_AudioSpec spec{};
-  Uint8* buf = nullptr;
+  Uint8* wav = nullptr;
   Uint32 len = 0;
-  if (!SDL_LoadWAV(file.c_str(), &spec, &buf, &len)) return -1;
-  // The conversion the mixer makes when it loads a chunk, so the length
-  // matches what a real device plays to the frame.
-  Uint32 out_len = len;
-  SDL_AudioCVT cvt;
-  int need = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, kFormat, kChannels, kRate);
-  if (need < 0) {
-    SDL_FreeWAV(buf);
-    return -1;
+  if (!SDL_LoadWAV(file.c_str(), &spec, &wav, &len)) return nullptr;
+  SDL_AudioCVT cvt{};
+  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, format, static_cast<Uint8>(channels), rate) < 0) {
+    SDL_FreeWAV(wav);
+    return nullptr;
   }
-  if (need > 0) {
-    Uint32 sample = (SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-    cvt.len = static_cast<int>(len & ~(sample - 1));
-    std::vector<Uint8> work(static_cast<size_t>(cvt.len) * static_cast<size_t>(cvt.len_mult));
-    std::copy(buf, buf + cvt.len, work.begin());
-    cvt.buf = work.data();
-    if (SDL_ConvertAudio(&cvt) < 0) {
-      SDL_FreeWAV(buf);
-      return -1;
-    }
-    out_len = static_cast<Uint32>(cvt.len_cvt);
-  }
-  SDL_FreeWAV(buf);
-  return sound_frames(out_len, kRate, kChannels, SDL_AUDIO_BITSIZE(kFormat) / 8);
+  cvt.len = static_cast<int>(len);
+  std::vector<Uint8> work(static_cast<size_t>(len) * static_cast<size_t>(std::max(1, cvt.len_mult)));
+  std::memcpy(work.data(), wav, len);
+  SDL_FreeWAV(wav);
+  cvt.buf = work.data();
+  if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) return nullptr;
+  Uint32 out_len = static_cast<Uint32>(cvt.needed ? cvt.len_cvt : cvt.len);
+  auto* buf = static_cast<Uint8*>(SDL_malloc(std::max<Uint32>(out_len, 1)));
+  if (!buf) return nullptr;
+  std::memcpy(buf, work.data(), out_len);
+  Mix_Chunk* c = Mix_QuickLoad_RAW(buf, out_len);
+  if (!c) SDL_free(buf);
+  return c;
 }
 
-void measure_sounds(Assets& assets) {
-  for (SoundInfo& s : assets.sounds_mut()) {
-    if (!Audio::valid(s.number) || s.file.empty()) continue;
-    int frames = wav_frames(assets.data_dir / s.file);
-    if (frames >= 0) s.length_frames = frames;
+}  // namespace
+
+void load_chunks(const Assets& assets, std::array<Mix_Chunk*, Audio::kSounds>& chunks) {
+  for (const SoundInfo& s : assets.sounds()) {
+    if (!Audio::valid(s.number) || s.file.empty() || s.stream) continue;
+    Mix_Chunk* c = load_exact(assets.data_dir / s.file);
+    if (!c) continue;
+    if (chunks[static_cast<size_t>(s.number)]) {
+      SDL_free(chunks[static_cast<size_t>(s.number)]->abuf);
+      Mix_FreeChunk(chunks[static_cast<size_t>(s.number)]);
+    }
+    chunks[static_cast<size_t>(s.number)] = c;
   }
 }
 
 void free_chunks(std::array<Mix_Chunk*, Audio::kSounds>& chunks) {
   for (Mix_Chunk*& c : chunks) {
-    if (c) Mix_FreeChunk(c);
+    if (c) {
+      Uint8* buf = c->abuf;
+      Mix_FreeChunk(c);
+      SDL_free(buf);
+    }
     c = nullptr;
   }
 }
 
-MixerAudio::MixerAudio(Assets& assets) {
+MixerAudio::MixerAudio(const Assets& assets) {
   volume_.fill(1.0);
   load_chunks(assets, chunks_);
+  for (const SoundInfo& s : assets.sounds())
+    if (valid(s.number) && s.stream && !s.file.empty()) songs_[static_cast<size_t>(s.number)] = assets.data_dir / s.file;
 }
 
 MixerAudio::~MixerAudio() {
   Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  if (music_) Mix_FreeMusic(music_);
   free_chunks(chunks_);
 }
 
+// Music is mixed at the volume a chunk's voice gets on its channel.
+constexpr int kMusicVolume = MIX_MAX_VOLUME * 5 / 8;
+
+void MixerAudio::start_song(int n, bool looped) {
+  // A song that is fading out is cut at once, so the new one never waits.
+  Mix_HaltMusic();
+  if (music_) Mix_FreeMusic(music_);
+  song_ = -1;
+  music_ = Mix_LoadMUS(songs_[static_cast<size_t>(n)].c_str());
+  if (!music_) return;
+  Mix_VolumeMusic(static_cast<int>(std::lround(volume_[static_cast<size_t>(n)] * kMusicVolume)));
+  if (Mix_PlayMusic(music_, looped ? -1 : 0) == 0) song_ = n;
+}
+
 void MixerAudio::start(int n, bool looped) {
-  if (!valid(n) || !chunks_[static_cast<size_t>(n)]) return;
+  if (!valid(n)) return;
+  if (!songs_[static_cast<size_t>(n)].empty()) {
+    start_song(n, looped);
+    return;
+  }
+  if (!chunks_[static_cast<size_t>(n)]) return;
   int ch = pool_.pick([](int c) { return Mix_Playing(c) != 0; });
   if (ch < 0) return;
   Mix_HaltChannel(ch);
@@ -121,6 +142,11 @@ constexpr int kStopFadeMs = 12;
 
 void MixerAudio::stop(int n) {
   if (!valid(n)) return;
+  if (n == song_) {
+    Mix_FadeOutMusic(kStopFadeMs);
+    song_ = -1;
+    return;
+  }
   for (int c = 0; c < VoicePool::kChannels; ++c) {
     if (pool_.voice(c).sound == n && Mix_Playing(c)) {
       Mix_FadeOutChannel(c, kStopFadeMs);
@@ -130,6 +156,8 @@ void MixerAudio::stop(int n) {
 }
 
 bool MixerAudio::playing(int n) const {
+  if (!valid(n)) return false;
+  if (!songs_[static_cast<size_t>(n)].empty()) return n == song_ && Mix_PlayingMusic();
   for (int c = 0; c < VoicePool::kChannels; ++c)
     if (pool_.voice(c).sound == n && Mix_Playing(c)) return true;
   return false;
@@ -139,12 +167,15 @@ void MixerAudio::set_volume(int n, double v) {
   if (!valid(n)) return;
   v = std::clamp(std::isfinite(v) ? v : 0.0, 0.0, 1.0);
   volume_[static_cast<size_t>(n)] = v;
+  if (n == song_) Mix_VolumeMusic(static_cast<int>(std::lround(v * kMusicVolume)));
   // A chunk's volume is applied while mixing, so playing voices change too.
   if (chunks_[static_cast<size_t>(n)])
     Mix_VolumeChunk(chunks_[static_cast<size_t>(n)], static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
 }
 
 void MixerAudio::stop_everything() {
+  if (song_ >= 0) Mix_FadeOutMusic(kStopFadeMs);
+  song_ = -1;
   Mix_FadeOutChannel(-1, kStopFadeMs);
   for (int c = 0; c < VoicePool::kChannels; ++c) pool_.clear(c);
 }
@@ -152,8 +183,10 @@ void MixerAudio::stop_everything() {
 void MixerAudio::pause_output(bool paused) {
   if (paused) {
     Mix_Pause(-1);
+    Mix_PauseMusic();
   } else {
     Mix_Resume(-1);
+    Mix_ResumeMusic();
   }
 }
 

@@ -1,4 +1,6 @@
-// Sound through SDL_mixer: one chunk per sound number on 32 channels.
+// Sound through SDL_mixer: the effects as chunks decoded at launch, shared
+// out over 32 channels; the songs streamed from their files as SDL_mixer's
+// music, one at a time. Both answer to the same sound numbers.
 #pragma once
 
 #include <SDL.h>
@@ -15,20 +17,14 @@ namespace rt::sdl {
 // Opens the mixer on the current audio driver; false when no device opens.
 bool open_mixer();
 void close_mixer();
-// Loads the chunk of every sound in the table (null where a file is missing)
-// and records each sound's length in frames.
-void load_chunks(Assets& assets, std::array<Mix_Chunk*, Audio::kSounds>& chunks);
+// Loads the chunk of every sound in the table that is not streamed (null
+// where a file is missing), each in a buffer of its own size.
+void load_chunks(const Assets& assets, std::array<Mix_Chunk*, Audio::kSounds>& chunks);
 void free_chunks(std::array<Mix_Chunk*, Audio::kSounds>& chunks);
-// The length in frames of a WAV file as the mixer plays it (its samples
-// converted to the mixer's rate and format), learnt without any audio
-// device; -1 when the file cannot be read.
-int wav_frames(const std::filesystem::path& file);
-// Records the length of every sound in the table that way.
-void measure_sounds(Assets& assets);
 
 class MixerAudio : public Audio {
  public:
-  explicit MixerAudio(Assets& assets);
+  explicit MixerAudio(const Assets& assets);
   ~MixerAudio() override;
   void play(int n) override { start(n, false); }
   void loop(int n) override { start(n, true); }
@@ -41,9 +37,13 @@ class MixerAudio : public Audio {
 
  private:
   void start(int n, bool looped);
+  void start_song(int n, bool looped);
   std::array<Mix_Chunk*, kSounds> chunks_{};
+  std::array<std::filesystem::path, kSounds> songs_{};  // the files of the streamed sounds
   std::array<double, kSounds> volume_{};
   VoicePool pool_;
+  Mix_Music* music_ = nullptr;  // the song loaded, playing or just stopped
+  int song_ = -1;               // the number playing as music, -1 when none
 };
 
 }  // namespace rt::sdl

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "rt/engine.hpp"
 #include "sdl/mixer.hpp"
@@ -10,12 +13,48 @@
 
 namespace rt::sdl {
 
+namespace {
+
+// Whether the renderer is SDL's OpenGL one on a GL that rasterises on the CPU.
+bool gl_drawn_on_cpu(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+    return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!get_string) return false;
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const char* name = reinterpret_cast<const char*>(get_string(kGlRenderer));
+  if (!name) return false;
+  std::string n = name;
+  return n.find("llvmpipe") != std::string::npos || n.find("softpipe") != std::string::npos ||
+         n.find("Software Rasterizer") != std::string::npos;
+}
+
+// Whether the system has a GPU to draw with: on Linux, a render node of the
+// kernel's graphics drivers.
+bool gpu_present() {
+#ifdef __linux__
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (e.path().filename().string().rfind("renderD", 0) == 0) return true;
+  return false;
+#else
+  return true;
+#endif
+}
+
+}  // namespace
+
 WindowBackend::WindowBackend(WindowConfig cfg)
     : cfg_(std::move(cfg)), audio_(std::make_unique<SimAudio>()), pacer_(SDL_GetPerformanceFrequency() / 30) {
   // One tap is one touch: no mouse events made from touches or the reverse.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  // A software renderer shows its frames through the system's own window
+  // pixels, not through an accelerated texture of them.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error_ = std::string("cannot start the video system: ") + SDL_GetError();
     return;
@@ -26,21 +65,29 @@ WindowBackend::WindowBackend(WindowConfig cfg)
     error_ = std::string("cannot open a window: ") + SDL_GetError();
     return;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  // A GL drawn on the CPU itself (Mesa's llvmpipe or softpipe) only adds a
+  // copy of every frame, threads and memory of its own: unless a renderer was
+  // asked for, such a window shows its frames through SDL's software
+  // renderer. Without a GPU there is no other GL, and none is started.
+  const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  if (chosen || gpu_present())
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (renderer_ && !chosen && gl_drawn_on_cpu(renderer_)) {
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+  }
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer_) {
     error_ = std::string("cannot create a renderer: ") + SDL_GetError();
     return;
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  sprites_ = std::make_unique<SpriteRenderer>(renderer_);
 }
 
 WindowBackend::~WindowBackend() {
   audio_.reset();
   if (mixer_open_) close_mixer();
-  sprites_.reset();
-  if (target_) SDL_DestroyTexture(target_);
+  if (frame_) SDL_DestroyTexture(frame_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -57,7 +104,7 @@ std::string WindowBackend::pref_path() {
 void WindowBackend::set_view_size(int w, int h) {
   view_ = {w, h};
   if (!renderer_) return;
-  // Draw into a w x h target, held to the renderer's largest texture.
+  // The frame's texture, held to the renderer's largest texture.
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
   int tw = w, th = h;
@@ -66,12 +113,15 @@ void WindowBackend::set_view_size(int w, int h) {
   double fit = std::min(static_cast<double>(tw) / w, static_cast<double>(th) / h);
   tw = std::max(1, static_cast<int>(w * fit));
   th = std::max(1, static_cast<int>(h * fit));
-  if (target_ && tw == target_w_ && th == target_h_) return;
-  if (target_) SDL_DestroyTexture(target_);
-  target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, tw, th);
-  if (target_) SDL_SetTextureScaleMode(target_, SDL_ScaleModeLinear);
-  target_w_ = tw;
-  target_h_ = th;
+  if (frame_ && tw == frame_w_ && th == frame_h_) return;
+  if (frame_) SDL_DestroyTexture(frame_);
+  frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, tw, th);
+  if (frame_) {
+    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
+  }
+  frame_w_ = tw;
+  frame_h_ = th;
 }
 
 void WindowBackend::load_sounds(Assets& assets) {
@@ -213,38 +263,50 @@ bool WindowBackend::pump(std::uint64_t, InputAccumulator& input) {
 }
 
 void WindowBackend::present(const DrawList& list, const Assets& assets, std::uint64_t) {
-  if (!renderer_) return;
-  if (target_) {
-    SDL_SetRenderTarget(renderer_, target_);
-    SDL_RenderSetScale(renderer_, static_cast<float>(target_w_) / view_.w, static_cast<float>(target_h_) / view_.h);
+  if (!renderer_ || !frame_) return;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(frame_, nullptr, &pixels, &pitch) != 0) return;
+  if (frame_w_ == view_.w && frame_h_ == view_.h) {
+    sprites_.render(list, assets, {static_cast<std::uint32_t*>(pixels), view_.w, view_.h, pitch / 4});
+  } else {
+    // A view larger than the renderer's textures is drawn whole and shrunk.
+    canvas_.resize(static_cast<size_t>(view_.w) * view_.h);
+    sprites_.render(list, assets, {canvas_.data(), view_.w, view_.h, view_.w});
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(canvas_.data(), view_.w, view_.h, 32, view_.w * 4,
+                                                           SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* to =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, frame_w_, frame_h_, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+    if (from && to) SDL_SoftStretchLinear(from, nullptr, to, nullptr);
+    if (from) SDL_FreeSurface(from);
+    if (to) SDL_FreeSurface(to);
   }
-  sprites_->render(list, assets);
-  SDL_RenderSetScale(renderer_, 1, 1);
-  if (target_) {
-    SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_UnlockTexture(frame_);
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  double s = std::min(static_cast<double>(ow) / view_.w, static_cast<double>(oh) / view_.h);
+  SDL_FRect dst{static_cast<float>((ow - view_.w * s) / 2), static_cast<float>((oh - view_.h * s) / 2),
+                static_cast<float>(view_.w * s), static_cast<float>(view_.h * s)};
+  // The letterbox bars, where the frame leaves some of the window.
+  if (dst.x > 0 || dst.y > 0) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    double s = std::min(static_cast<double>(ow) / view_.w, static_cast<double>(oh) / view_.h);
-    SDL_FRect dst{static_cast<float>((ow - view_.w * s) / 2), static_cast<float>((oh - view_.h * s) / 2),
-                  static_cast<float>(view_.w * s), static_cast<float>(view_.h * s)};
-    SDL_RenderCopyF(renderer_, target_, nullptr, &dst);
   }
+  // Shown pixel for pixel, the frame needs no filtering.
+  bool one_to_one = dst.w == static_cast<float>(frame_w_) && dst.h == static_cast<float>(frame_h_);
+  SDL_SetTextureScaleMode(frame_, one_to_one ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  SDL_RenderCopyF(renderer_, frame_, nullptr, &dst);
   SDL_RenderPresent(renderer_);
 }
 
 bool WindowBackend::save_png(const DrawList& list, const Assets& assets, const std::filesystem::path& path) {
-  if (!renderer_ || !target_) return false;
-  SDL_SetRenderTarget(renderer_, target_);
-  SDL_RenderSetScale(renderer_, static_cast<float>(target_w_) / view_.w, static_cast<float>(target_h_) / view_.h);
-  sprites_->render(list, assets);
-  SDL_RenderSetScale(renderer_, 1, 1);
+  if (view_.w <= 0 || view_.h <= 0) return false;
+  std::vector<std::uint32_t> px(static_cast<size_t>(view_.w) * view_.h);
+  Canvas canvas{px.data(), view_.w, view_.h, view_.w};
+  sprites_.render(list, assets, canvas);
   Image img;
-  bool ok = read_target(renderer_, target_w_, target_h_, img);
-  SDL_SetRenderTarget(renderer_, nullptr);
-  for (size_t i = 3; i < img.rgba.size(); i += 4) img.rgba[i] = 255;
-  return ok && images_.save_png(img, path);
+  canvas_to_image(canvas, img);
+  return images_.save_png(img, path);
 }
 
 void WindowBackend::end_frame() {

@@ -7,11 +7,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "rt/backend.hpp"
 #include "rt/pacing.hpp"
 #include "sdl/image_io.hpp"
-#include "sdl/render.hpp"
+#include "sdl/soft_render.hpp"
 
 namespace rt::sdl {
 
@@ -50,9 +51,12 @@ class WindowBackend : public Backend {
   std::string error_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* target_ = nullptr;
-  int target_w_ = 0, target_h_ = 0;
-  std::unique_ptr<SpriteRenderer> sprites_;
+  // The frame is drawn on the CPU into this texture of the renderer's own
+  // pixel layout, which is then shown letterboxed.
+  SDL_Texture* frame_ = nullptr;
+  int frame_w_ = 0, frame_h_ = 0;
+  SoftRenderer sprites_;
+  std::vector<std::uint32_t> canvas_;  // the view's pixels when the texture is smaller than the view
   std::unique_ptr<Audio> audio_;
   Size view_{1280, 720};
   SDL_FingerID finger_ = 0;

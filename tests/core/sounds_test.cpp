@@ -1,5 +1,6 @@
 // The sound table: the named numbers, what loops, and that every sound loads.
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "core/music_controller.hpp"
 #include "core/base/sounds.hpp"
 #include "game_fixture.hpp"
+#include "rt/ini.hpp"
 
 namespace game {
 namespace {
@@ -109,12 +111,35 @@ bool read_wav(const std::filesystem::path& p, Wav& w) {
   return w.rate > 0 && !w.samples.empty();
 }
 
+// A sound file's samples: a WAV file as it stands, any other (the songs' Ogg
+// files) decoded through SDL_mixer at the songs' rate and channels.
+bool read_sound(const std::filesystem::path& p, Wav& w) {
+  if (p.extension() == ".wav") return read_wav(p, w);
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  bool ok = false;
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
+    if (Mix_Chunk* c = Mix_LoadWAV(p.c_str())) {
+      w.rate = 44100;
+      w.channels = 2;
+      w.samples.resize(c->alen / 2);
+      std::memcpy(w.samples.data(), c->abuf, w.samples.size() * 2);
+      Mix_FreeChunk(c);
+      ok = !w.samples.empty();
+    }
+    Mix_CloseAudio();
+  }
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return ok;
+}
+
 TEST(Sounds, EveryFileHasASaneLengthAndLevel) {
   std::filesystem::path dir = std::filesystem::path(SCRAPDIVE_DATA_DIR) / "sound";
+  rt::IniFile files(dir / "sounds.ini");  // the build's table names each sound's file
   for (const SoundEntry& e : kSoundTable) {
     SCOPED_TRACE(std::string(e.name));
     Wav w;
-    ASSERT_TRUE(read_wav(dir / (std::string(e.name) + ".wav"), w));
+    ASSERT_TRUE(read_sound(dir / files.read_string(e.name, "file", std::string(e.name) + ".wav"), w));
     double peak = 0, sum = 0;
     for (std::int16_t v : w.samples) {
       peak = std::max(peak, std::abs(static_cast<double>(v)));

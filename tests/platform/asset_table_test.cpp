@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,71 @@ TEST(AssetTable, AMissingOrUnreadableTableIsOneLine) {
   EXPECT_FALSE(rt::load_asset_table(dir.path(), assets, error));
   EXPECT_NE(error.find("folder"), std::string::npos) << error;
   EXPECT_EQ(error.find('\n'), std::string::npos);
+}
+
+// Decodes each file as a picture of the asked size whose pixels tell the
+// file's name apart, from several threads at once when it says it may; one
+// file fails.
+class NamedCodec : public rt::ImageCodec {
+ public:
+  explicit NamedCodec(bool concurrent) : concurrent_(concurrent) {}
+  bool load(const fs::path& path, int w, int h, rt::Image& out) const override {
+    {
+      std::lock_guard<std::mutex> lock(m_);
+      ++loads;
+    }
+    if (path.filename() == "broken.png") return false;
+    out = fixture::solid_image(w, h);
+    std::uint8_t mark = static_cast<std::uint8_t>(std::hash<std::string>{}(path.string()));
+    for (size_t i = 0; i < out.rgba.size(); i += 4) out.rgba[i] = mark;
+    return true;
+  }
+  bool save_png(const rt::Image&, const fs::path&) const override { return false; }
+  bool concurrent() const override { return concurrent_; }
+  mutable int loads = 0;
+
+ private:
+  bool concurrent_;
+  mutable std::mutex m_;
+};
+
+// A table of many pictures decoded several at a time gives every sprite the
+// same frames as decoding them one by one, and a file that cannot be decoded
+// is the same one-line error naming it.
+TEST(AssetTable, PicturesDecodedTogetherMatchThoseDecodedOneByOne) {
+  std::string table;
+  for (int i = 0; i < 60; ++i)
+    table += "[sprite s" + std::to_string(i) + "]\nfile=art/p" + std::to_string(i % 45) + ".png\nframes=" +
+             std::to_string(1 + i % 3) + "\nwidth=" + std::to_string(4 + i) + "\nheight=" + std::to_string(3 + i % 7) +
+             "\n\n";
+  auto load = [](const std::string& text, bool concurrent, rt::Assets& assets, std::string& error) {
+    NamedCodec codec(concurrent);
+    assets.set_image_codec(&codec);
+    bool ok = rt::load_asset_table_text(text, "/data", assets, error);
+    assets.set_image_codec(nullptr);
+    return ok;
+  };
+  rt::Assets serial, together;
+  std::string error;
+  ASSERT_TRUE(load(table, false, serial, error)) << error;
+  ASSERT_TRUE(load(table, true, together, error)) << error;
+  ASSERT_EQ(serial.sprite_count(), together.sprite_count());
+  for (int i = 0; i < 60; ++i) {
+    SCOPED_TRACE(i);
+    const rt::Sprite& a = serial.sprite(serial.find_sprite("s" + std::to_string(i)));
+    const rt::Sprite& b = together.sprite(together.find_sprite("s" + std::to_string(i)));
+    ASSERT_EQ(a.frames.size(), b.frames.size());
+    for (size_t f = 0; f < a.frames.size(); ++f) EXPECT_EQ(a.frames[f].rgba, b.frames[f].rgba);
+  }
+
+  std::string broken = table + "[sprite bad]\nfile=art/broken.png\nwidth=4\nheight=4\n\n" +
+                       "[sprite after]\nfile=art/p1.png\nwidth=4\nheight=4\n";
+  std::string serial_error, together_error;
+  rt::Assets a, b;
+  EXPECT_FALSE(load(broken, false, a, serial_error));
+  EXPECT_FALSE(load(broken, true, b, together_error));
+  EXPECT_NE(together_error.find("broken.png"), std::string::npos) << together_error;
+  EXPECT_EQ(serial_error, together_error);
 }
 
 }  // namespace

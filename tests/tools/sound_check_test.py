@@ -28,16 +28,29 @@ SONG = "music_1"
 
 
 def frames_of(path):
+    """The WAV parameters and 16-bit frames of a sound file; an Ogg song is decoded through sox."""
+    if path.endswith(".ogg"):
+        wav = path + ".decoded.wav"
+        subprocess.run(["sox", "-q", path, "-b", "16", "-e", "signed-integer", wav], check=True)
+        try:
+            return frames_of(wav)
+        finally:
+            os.remove(wav)
     with wave.open(path) as w:
         return w.getparams(), w.readframes(w.getnframes())
 
 
 def rewrite(path, params, raw, rate=None):
-    with wave.open(path, "wb") as w:
+    """Writes the frames back in the file's own format (an Ogg song is encoded again)."""
+    target = path + ".wav" if path.endswith(".ogg") else path
+    with wave.open(target, "wb") as w:
         w.setnchannels(params.nchannels)
         w.setsampwidth(params.sampwidth)
         w.setframerate(rate or params.framerate)
         w.writeframes(raw)
+    if target != path:
+        subprocess.run(["oggenc", "-Q", "-q", str(audio.OGG_QUALITY), "-o", path, target], check=True)
+        os.remove(target)
 
 
 class SoundCheck(unittest.TestCase):
@@ -53,6 +66,7 @@ class SoundCheck(unittest.TestCase):
             for n in cls.names:
                 shutil.copy(os.path.join(build, audio.file_name(n)), cls.made)
             shutil.copy(os.path.join(build, audio.MANIFEST), cls.made)
+            shutil.copy(os.path.join(build, audio.TABLE), cls.made)
         else:
             subprocess.run([sys.executable, os.path.join(TOOLS, "make_sounds.py"), "--out", cls.made, "--jobs", "2",
                             EFFECT, LOOP], check=True, stdout=subprocess.DEVNULL)
@@ -128,6 +142,22 @@ class SoundCheck(unittest.TestCase):
         with open(os.path.join(self.dir, "%s.%s" % (EFFECT, other)), "wb") as f:
             f.write(b"an older build's file")
         self.assertNamed(EFFECT, "left over")
+
+    def test_a_sound_table_that_gives_a_wrong_length(self):
+        name = SONG if SONG in self.names else LOOP
+        table = os.path.join(self.dir, audio.TABLE)
+        with open(table) as f:
+            text = f.read()
+        at = text.index("[%s]" % name)
+        line = text.index("samples=", at)
+        end = text.index("\n", line)
+        with open(table, "w") as f:
+            f.write(text[:line] + "samples=1000" + text[end:])
+        self.assertTrue(any(audio.TABLE in p and name in p and "1000 samples" in p for p in self.problems([name])))
+
+    def test_a_missing_sound_table(self):
+        os.remove(os.path.join(self.dir, audio.TABLE))
+        self.assertTrue(any(audio.TABLE in p and "does not list %s" % EFFECT in p for p in self.problems([EFFECT])))
 
     def test_the_command_line_fails_naming_the_file(self):
         tool = [sys.executable, os.path.join(TOOLS, "make_sounds.py"), "--check", "--out", self.dir, EFFECT]

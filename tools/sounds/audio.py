@@ -1,9 +1,14 @@
 """The game's sound files: their formats, writing them, and reading any of
 them back as 16-bit samples for measuring.
 
-WAV files are read here directly; any other format (the songs may become
-Ogg files) is decoded through sox, so measuring does not care what the
-build writes.
+The effects are WAV files, which the game decodes whole at launch; the songs
+are Ogg Vorbis files encoded by oggenc (Debian's vorbis-tools), which the game
+streams one at a time. WAV files are read here directly; any other format is
+decoded through sox, so measuring does not care what the build writes.
+
+Beside the sounds the build writes the sound table "sounds.ini": each
+sound's file and its length in samples, which the game reads instead of
+decoding anything to learn the lengths (an Ogg file's header has none).
 """
 import array
 import json
@@ -21,12 +26,16 @@ from .table import is_music
 
 # What the build makes of each kind of sound: (format, rate, channels).
 EFFECT = ("wav", RATE, 1)
-SONG = ("wav", MRATE, 2)
+SONG = ("ogg", MRATE, 2)
+# oggenc's quality for the songs: about 94 kbit/s for this music, whose
+# blocks stay within the check's tolerance of their loudness as made.
+OGG_QUALITY = 3
 # Formats a sound of the game may have been made in; a file in any other of
 # these beside the one made is a leftover of an older build.
 KNOWN_FORMATS = ("wav", "ogg", "flac", "mp3")
 
 MANIFEST = "manifest.json"
+TABLE = "sounds.ini"
 # loudness is noted per block of this many seconds
 EFFECT_BLOCK = 0.05
 SONG_BLOCK = 0.5
@@ -60,12 +69,44 @@ def write_wav(path, samples, rate, channels=1):
     return data
 
 
+class EncodeError(Exception):
+    pass
+
+
+def encoder_version():
+    """oggenc's version line, or "" when it is not installed."""
+    if not shutil.which("oggenc"):
+        return ""
+    r = subprocess.run(["oggenc", "--version"], capture_output=True, text=True)
+    return r.stdout.strip()
+
+
+def write_ogg(path, samples, rate, channels):
+    """Encodes float samples as Ogg Vorbis through a WAV file; returns the 16-bit samples encoded."""
+    if not shutil.which("oggenc"):
+        raise EncodeError("writing .ogg files needs oggenc (apt-get install vorbis-tools)")
+    wav = path + ".wav.tmp"
+    try:
+        data = write_wav(wav, samples, rate, channels)
+        # a fixed stream serial number, so the same samples make the same file
+        r = subprocess.run(["oggenc", "-Q", "-q", str(OGG_QUALITY), "-s", "1", "-o", path, wav],
+                           capture_output=True, text=True)
+        if r.returncode != 0:
+            raise EncodeError("oggenc failed on %s: %s" % (os.path.basename(path), r.stderr.strip()))
+    finally:
+        if os.path.exists(wav):
+            os.remove(wav)
+    return data
+
+
 def write(path, samples, rate, channels=1):
     """Writes a sound in the format its name asks for; returns the samples written."""
     ext = os.path.splitext(path)[1][1:]
-    if ext != "wav":
-        raise ValueError("no writer for .%s files" % ext)
-    return write_wav(path, samples, rate, channels)
+    if ext == "wav":
+        return write_wav(path, samples, rate, channels)
+    if ext == "ogg":
+        return write_ogg(path, samples, rate, channels)
+    raise ValueError("no writer for .%s files" % ext)
 
 
 class Decoded:
@@ -160,3 +201,35 @@ def write_manifest(folder, entries, key=None):
         json.dump(doc, f, indent=1, sort_keys=True)
         f.write("\n")
     os.replace(tmp, os.path.join(folder, MANIFEST))
+
+
+def write_table(folder):
+    """Writes the sound table from the folder's manifest (temporary file, then rename)."""
+    sounds = read_manifest(folder)
+    lines = ["; Each sound's file and its length, written by tools/make_sounds.py with the",
+             "; sounds: the game reads lengths from here instead of decoding the files.", ""]
+    for name in sorted(sounds):
+        e = sounds[name]
+        lines += ["[%s]" % name, "file=%s" % e["file"], "samples=%d" % e["frames"], "rate=%d" % e["rate"], ""]
+    tmp = os.path.join(folder, TABLE + ".tmp")
+    with open(tmp, "w") as f:
+        f.write("\n".join(lines))
+    os.replace(tmp, os.path.join(folder, TABLE))
+
+
+def read_table(folder):
+    """{name: {"file", "samples", "rate"}} as the sound table gives them; {} without one."""
+    out, name = {}, None
+    try:
+        with open(os.path.join(folder, TABLE)) as f:
+            for line in f:
+                line = line.strip()
+                if line.startswith("[") and line.endswith("]"):
+                    name = line[1:-1]
+                    out[name] = {}
+                elif name and "=" in line and not line.startswith(";"):
+                    k, v = line.split("=", 1)
+                    out[name][k] = v
+    except OSError:
+        return {}
+    return out

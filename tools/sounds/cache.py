@@ -1,7 +1,8 @@
 """A cache of finished sound sets, keyed by everything that makes them.
 
 The key is a hash of the sound table's header, the sources of the package
-that make the samples and the Python that runs them, so the build directories of one checkout (the
+that make the samples, the Python that runs them and the encoder of the
+songs, so the build directories of one checkout (the
 normal and the sanitiser build) synthesise a set once and copy it. A set is
 made in a folder of its own and renamed into place when complete, under a
 lock, so two builds at once never see half a set; the few most recently used
@@ -16,6 +17,7 @@ import shutil
 import sys
 import time
 
+from .audio import encoder_version
 from .table import HEADER, ROOT
 
 PACKAGE = os.path.dirname(os.path.abspath(__file__))
@@ -33,6 +35,7 @@ def inputs():
 def key():
     h = hashlib.sha256()
     h.update(sys.version.encode())
+    h.update(encoder_version().encode() + b"\0")
     for path in inputs():
         h.update(os.path.relpath(path, ROOT).encode() + b"\0")
         with open(path, "rb") as f:

@@ -5,6 +5,8 @@ makes, with no leftover in another format; it must read in full, at its
 kind's rate and channels, as long and as loud block by block as the
 synthesiser noted in the folder's manifest when it wrote it; it must not
 clip, and a looped sound must join its end to its start without a click.
+The folder's sound table must give every sound's file and the length it
+really has, since the game takes the lengths from there.
 """
 import math
 import operator
@@ -48,18 +50,18 @@ def measure(folder, number, name, looped, expected):
         if other != fmt and os.path.exists(os.path.join(folder, "%s.%s" % (name, other))):
             problems.append("%s.%s is left over beside %s" % (name, other, fname))
     if not os.path.exists(path):
-        return "%-3d %-26s missing" % (number, fname), problems + ["%s is missing" % fname]
+        return "%-3d %-26s missing" % (number, fname), problems + ["%s is missing" % fname], None
     try:
         d = audio.decode(path)
     except audio.DecodeError as e:
-        return "%-3d %-26s unreadable" % (number, fname), problems + ["%s: %s" % (fname, e)]
+        return "%-3d %-26s unreadable" % (number, fname), problems + ["%s: %s" % (fname, e)], None
     if d.rate != rate or d.channels != channels:
         problems.append("%s is %d Hz with %d channel(s); the game's %s are %d Hz with %d"
                         % (fname, d.rate, d.channels, "songs" if channels == 2 else "effects", rate, channels))
     if d.frames != d.declared:
         problems.append("%s is cut short: its header says %d frames, it holds %d" % (fname, d.declared, d.frames))
     if not d.frames:
-        return "%-3d %-26s empty" % (number, fname), problems + ["%s holds no sound" % fname]
+        return "%-3d %-26s empty" % (number, fname), problems + ["%s holds no sound" % fname], (0, d.rate)
     data = d.data
     peak = max(max(data), -min(data)) / 32768.0
     rms = math.sqrt(sum(map(operator.mul, data, data)) / len(data)) / 32768.0
@@ -80,7 +82,7 @@ def measure(folder, number, name, looped, expected):
         problems += against_manifest(fname, d, expected)
     line = "%-3d %-26s %7.2f %8.2f %8.2f %6d  %s" % (number, fname, d.frames / d.rate, audio.db(peak), audio.db(rms),
                                                       clips, note)
-    return line, problems
+    return line, problems, (d.frames, d.rate)
 
 
 def against_manifest(fname, d, expected):
@@ -100,6 +102,22 @@ def against_manifest(fname, d, expected):
     return problems
 
 
+def against_table(name, entry, length):
+    """What the sound table gets wrong about one sound, given its decoded (frames, rate)."""
+    if entry is None:
+        return ["%s does not list %s" % (audio.TABLE, name)]
+    fname = audio.file_name(name)
+    if entry.get("file") != fname:
+        return ["%s gives %s the file %s; it is %s" % (audio.TABLE, name, entry.get("file"), fname)]
+    if length is None:
+        return []
+    frames, rate = length
+    if entry.get("samples") != str(frames) or entry.get("rate") != str(rate):
+        return ["%s gives %s %s samples at %s Hz; %s holds %d at %d Hz"
+                % (audio.TABLE, name, entry.get("samples"), entry.get("rate"), fname, frames, rate)]
+    return []
+
+
 def _measure(args):
     return measure(*args)
 
@@ -116,9 +134,10 @@ def check(folder, names=None, jobs=1):
         results = [measure(*w) for w in work]
     print("%-3s %-26s %7s %8s %8s %6s  %s" % ("no", "file", "seconds", "peak dB", "rms dB", "clips", "loop seam"))
     problems = []
-    for line, found in results:
+    table = audio.read_table(folder)
+    for (num, name, looped), (line, found, length) in zip(rows, results):
         print(line)
-        problems += found
+        problems += found + against_table(name, table.get(name), length)
     total = sum(os.path.getsize(os.path.join(folder, audio.file_name(n)))
                 for _, n, _ in rows if os.path.exists(os.path.join(folder, audio.file_name(n))))
     print("%s: %d sounds, %.1f MB" % (folder, len(rows), total / 1e6))
