@@ -17,6 +17,11 @@ bool ends_with_svg(const std::filesystem::path& p) {
 }
 }  // namespace
 
+void settle_cpu_features() {
+  // One answer computes them all; the result is not needed here.
+  (void)SDL_HasSSE2();
+}
+
 bool load_image(const std::filesystem::path& path, int w, int h, Image& out) {
   // SDL_image readies its PNG decoder on first use; done once here, before
   // any two threads can get there together.

@@ -1,5 +1,7 @@
 #include "sdl/soft_render.hpp"
 
+#include "sdl/image_io.hpp"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -1073,7 +1075,7 @@ struct SoftRenderer::Impl {
   }
 };
 
-SoftRenderer::SoftRenderer() : impl_(std::make_unique<Impl>()) {}
+SoftRenderer::SoftRenderer() : impl_(std::make_unique<Impl>()) { settle_cpu_features(); }
 SoftRenderer::~SoftRenderer() = default;
 
 void SoftRenderer::render(const DrawList& list, const Assets& assets, const Canvas& canvas) {
