@@ -10,7 +10,7 @@ namespace {
 
 // Opaque enough to count as part of the picture.
 constexpr int kSolidAlpha = 16;
-// The stand-in room of a picture the game does not have yet.
+// The room kept for a picture the asset table lacks (the lookup reports it).
 constexpr double kUnknownHalfWidth = 40;
 // The colon's width when its sprite is missing.
 constexpr double kColonWidth = 24;

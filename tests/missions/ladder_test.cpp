@@ -399,7 +399,6 @@ TEST(Ladder, FromTheFirstMissionToTheFinalOne) {
   Launch l(testing::menu_config());
   l.file("settings.ini", testing::veteran_at(1));
   l.start();
-  testing::ensure_goal_sprites(l.w().assets());
   testing::to_main_menu(l);
   int expected = 1;
   for (const Rung& rung : kLadder) {

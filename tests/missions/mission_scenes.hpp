@@ -1,7 +1,6 @@
 // Helpers for the mission tests: a veteran's save at a given mission, a run of
-// it taken off from the main menu, the goal pictures the game does not have
-// yet given plain stand-in sprites of their art's size, and the screen-layer
-// draws of the last frame.
+// it taken off from the main menu, and the screen-layer draws of the last
+// frame.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -26,33 +25,6 @@ inline std::string veteran_at(int mission) {
          std::to_string(mission) + "\ndisplayed_aftermath = 1\n";
 }
 
-// A sprite the goals draw that the game does not have yet gets a picture-less
-// stand-in of its art's size with the origin at its middle, so that where and
-// how it is drawn can be checked. A sprite the game has is left as it is.
-inline void ensure_sprite(rt::Assets& a, const char* name, int frames, int w, int h) {
-  if (a.valid(a.find_sprite(name))) return;
-  rt::Sprite s;
-  s.name = name;
-  s.w = w;
-  s.h = h;
-  s.origin_x = w / 2;
-  s.origin_y = h / 2;
-  s.frame_count = frames;
-  a.add_sprite(std::move(s));
-}
-inline void ensure_goal_sprites(rt::Assets& a) {
-  ensure_sprite(a, "saucer_sprite", 1, 128, 72);
-  ensure_sprite(a, "mine_sprite", 1, 80, 80);
-  ensure_sprite(a, "enemy_shark_sprite", 1, 160, 72);
-  ensure_sprite(a, "enemy_jellyfish_sprite", 1, 72, 88);
-  ensure_sprite(a, "enemy_jellyfish_blob_sprite", 1, 32, 32);
-  ensure_sprite(a, "enemy_drill_sprite", 1, 128, 64);
-  ensure_sprite(a, "enemy_bullet_sprite", 1, 64, 32);
-  ensure_sprite(a, "pickup_sprite", 12, 89, 88);
-  ensure_sprite(a, "pickup_scrap_sprite", 5, 48, 48);
-  ensure_sprite(a, "saucer_scrap_sprite", 3, 40, 40);
-}
-
 // A run of a mission, taken off from the main menu's mission and play buttons.
 struct MissionRun {
   Launch l;
@@ -66,7 +38,6 @@ struct MissionRun {
   bool start() {
     l.start();
     if (::testing::Test::HasFatalFailure()) return false;
-    ensure_goal_sprites(l.w().assets());
     return take_off(l) >= 0;
   }
   rt::World& w() { return l.w(); }

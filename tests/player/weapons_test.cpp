@@ -38,7 +38,8 @@ struct weapon_scene : testing::spawner_scene {
   int frame() { return w().room_frame(); }
   // Something that raises the flag of the medium at y every frame and that
   // nothing touches: a saucer standing still right of the view, or a
-  // picture-less stand-in far enough right to stay there for 400 frames.
+  // jellyfish or an enemy drill far enough right to stay there for 400
+  // frames.
   void enemy_for(double y) {
     if (y < 640) {
       w().create<saucer>(w().view().w + 100, 300).egenhastighet = 0;
@@ -50,7 +51,8 @@ struct weapon_scene : testing::spawner_scene {
   }
 };
 
-// A stand-in with a picture, so that it can be touched.
+// An enemy drawn as the machine, whatever its own picture, so that its
+// contacts are the machine's size.
 template <class T>
 T& touchable(rt::World& w, double x, double y) {
   T& t = w.create<T>(x, y);
