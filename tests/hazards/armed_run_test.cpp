@@ -1,8 +1,9 @@
 // A whole seeded run with every weapon at its third level, flown by a finger
 // that does what the arrow signs say and dodges nothing, until a hazard ends
-// it (three battery charges see it through the air into every medium): the enemies of every medium raise their flags, all six weapons fire,
-// the air's enemies die by them and by the machine, and the run ends as runs
-// end, with its score banked.
+// it (three battery charges see it through the air into every medium): the
+// enemies of every medium raise their flags, all six weapons fire, the air's
+// enemies die by them and by the machine, and the run ends as runs end, with
+// its score banked.
 // SCRAPDIVE_SHOTS=DIR keeps pictures of its first kills and of every medium.
 #include <gtest/gtest.h>
 
