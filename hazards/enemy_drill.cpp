@@ -6,6 +6,7 @@
 #include "hazards/enemy_debris.hpp"
 #include "player/drops.hpp"
 #include "player/shots.hpp"
+#include "world/world_common.hpp"
 
 namespace game {
 
@@ -13,17 +14,6 @@ namespace {
 
 // Where a digging drill throws its rocks from, about its middle.
 constexpr double kRockLeft = -30, kRockRight = 20, kRockTop = -40, kRockBottom = 10;
-
-// The holes and the dark hole lie in the ground: they scroll with it and go
-// left of their bound. False when the thing is gone.
-bool lie_in_the_ground(rt::Instance& i, const State& s, double left_bound) {
-  if (i.x < left_bound) {
-    i.destroy();
-    return false;
-  }
-  i.hspeed = s.hastighet7;
-  return true;
-}
 
 }  // namespace
 
@@ -56,12 +46,7 @@ void enemy_drill::on_create() {
 }
 
 void enemy_drill::on_step() {
-  if (paused()) return;
-  if (x < left_bound) {
-    destroy();
-    return;
-  }
-  hspeed = g().hastighet7;  // it stays put in the ground
+  if (!scroll_with_layer(*this, left_bound, g().hastighet7)) return;  // it stays put in the ground
   raise_fire_flag(world(), fire_flag::ground_mines);
   if (digging == drill_digging_state::digging) dig();
 }
@@ -167,8 +152,8 @@ void enemy_drill_hole::on_create() {
 }
 
 void enemy_drill_hole::on_step() {
-  if (g().pause == pause_state::paused) return;
-  lie_in_the_ground(*this, g(), left_bound);
+  // It lies in the ground: it scrolls with it and goes left of its bound.
+  scroll_with_layer(*this, left_bound, g().hastighet7);
 }
 
 void enemy_drill_hole::touch_drill(enemy_drill& d) {
@@ -194,8 +179,8 @@ void enemy_drill_black_hole::on_create() {
 }
 
 void enemy_drill_black_hole::on_step() {
-  if (g().pause == pause_state::paused) return;
-  lie_in_the_ground(*this, g(), left_bound);
+  // It lies in the ground: it scrolls with it and goes left of its bound.
+  scroll_with_layer(*this, left_bound, g().hastighet7);
 }
 
 }  // namespace game
