@@ -112,10 +112,7 @@ void enemy_drill::touch_fresh_overlap(rt::Instance&) {
 
 void enemy_drill::touch_ground_mine(ground_mine&) { start_death(kill_cause::ground_mine, 2); }
 
-void enemy_drill::touch_mole_drill(gadget_drill&) {
-  liv -= 1;
-  if (liv <= 0) start_death(kill_cause::gadget_drill, 2);
-}
+void enemy_drill::touch_mole_drill(gadget_drill&) { lose_life(kill_cause::gadget_drill, 2); }
 
 // The machine is not hurt: it destroys a drill it touches. The boost's
 // touch ends it the next frame, every frame of contact, dying or not.
