@@ -57,7 +57,6 @@ class HeadlessBackend : public Backend {
   size_t next_script_ = 0;
   std::vector<InputEvent> queued_;
   std::unique_ptr<sdl::SoftRenderer> sprites_;
-  std::vector<std::uint32_t> frame_;  // the view's pixels while a screenshot is drawn
 };
 
 }  // namespace rt::headless

@@ -1106,4 +1106,13 @@ void canvas_to_image(const Canvas& c, Image& out) {
   }
 }
 
+bool render_image(SoftRenderer& renderer, const DrawList& list, const Assets& assets, int w, int h, Image& out) {
+  if (w <= 0 || h <= 0) return false;
+  std::vector<std::uint32_t> px(static_cast<size_t>(w) * h);
+  Canvas canvas{px.data(), w, h, w};
+  renderer.render(list, assets, canvas);
+  canvas_to_image(canvas, out);
+  return true;
+}
+
 }  // namespace rt::sdl
