@@ -11,7 +11,7 @@ HeadlessBackend::~HeadlessBackend() = default;
 
 void HeadlessBackend::set_view_size(int w, int h) { view_ = {w, h}; }
 
-void HeadlessBackend::load_sounds(Assets& assets) {
+void HeadlessBackend::load_sounds(const Assets& assets) {
   // The voices are simulated: only the lengths are needed, and they come
   // with the sound table.
   audio_.set_lengths(assets);

@@ -35,7 +35,7 @@ class HeadlessBackend : public Backend {
   void set_view_size(int w, int h) override;
   const ImageCodec& images() const override { return images_; }
   Audio& audio() override { return audio_; }
-  void load_sounds(Assets& assets) override;
+  void load_sounds(const Assets& assets) override;
   std::string language() override { return cfg_.language; }
   bool pump(std::uint64_t frame, InputAccumulator& input) override;
   void present(const DrawList& list, const Assets& assets, std::uint64_t frame) override;

@@ -124,7 +124,7 @@ void WindowBackend::set_view_size(int w, int h) {
   frame_h_ = th;
 }
 
-void WindowBackend::load_sounds(Assets& assets) {
+void WindowBackend::load_sounds(const Assets& assets) {
   if (open_mixer()) {
     mixer_open_ = true;
     audio_ = std::make_unique<MixerAudio>(assets);
