@@ -6,6 +6,7 @@
 #include "hazards/enemy_debris.hpp"
 #include "player/drops.hpp"
 #include "player/shots.hpp"
+#include "world/world_common.hpp"
 
 namespace game {
 
@@ -13,17 +14,6 @@ namespace {
 
 // Where a digging drill throws its rocks from, about its middle.
 constexpr double kRockLeft = -30, kRockRight = 20, kRockTop = -40, kRockBottom = 10;
-
-// The holes and the dark hole lie in the ground: they scroll with it and go
-// left of their bound. False when the thing is gone.
-bool lie_in_the_ground(rt::Instance& i, const State& s, double left_bound) {
-  if (i.x < left_bound) {
-    i.destroy();
-    return false;
-  }
-  i.hspeed = s.hastighet7;
-  return true;
-}
 
 }  // namespace
 
@@ -56,12 +46,7 @@ void enemy_drill::on_create() {
 }
 
 void enemy_drill::on_step() {
-  if (paused()) return;
-  if (x < left_bound) {
-    destroy();
-    return;
-  }
-  hspeed = g().hastighet7;  // it stays put in the ground
+  if (!scroll_with_layer(*this, left_bound, g().hastighet7)) return;  // it stays put in the ground
   raise_fire_flag(world(), fire_flag::ground_mines);
   if (digging == drill_digging_state::digging) dig();
 }
@@ -127,10 +112,7 @@ void enemy_drill::touch_fresh_overlap(rt::Instance&) {
 
 void enemy_drill::touch_ground_mine(ground_mine&) { start_death(kill_cause::ground_mine, 2); }
 
-void enemy_drill::touch_mole_drill(gadget_drill&) {
-  liv -= 1;
-  if (liv <= 0) start_death(kill_cause::gadget_drill, 2);
-}
+void enemy_drill::touch_mole_drill(gadget_drill&) { lose_life(kill_cause::gadget_drill, 2); }
 
 // The machine is not hurt: it destroys a drill it touches. The boost's
 // touch ends it the next frame, every frame of contact, dying or not.
@@ -167,8 +149,8 @@ void enemy_drill_hole::on_create() {
 }
 
 void enemy_drill_hole::on_step() {
-  if (g().pause == pause_state::paused) return;
-  lie_in_the_ground(*this, g(), left_bound);
+  // It lies in the ground: it scrolls with it and goes left of its bound.
+  scroll_with_layer(*this, left_bound, g().hastighet7);
 }
 
 void enemy_drill_hole::touch_drill(enemy_drill& d) {
@@ -194,8 +176,8 @@ void enemy_drill_black_hole::on_create() {
 }
 
 void enemy_drill_black_hole::on_step() {
-  if (g().pause == pause_state::paused) return;
-  lie_in_the_ground(*this, g(), left_bound);
+  // It lies in the ground: it scrolls with it and goes left of its bound.
+  scroll_with_layer(*this, left_bound, g().hastighet7);
 }
 
 }  // namespace game

@@ -54,8 +54,8 @@ picture machine_and_propeller(form f);
 inline constexpr double kMachineScale = 0.7;
 
 // The horizontal room a picture takes around its anchor, from the opaque
-// pixels of its frames. A sprite the game does not have yet is given an
-// 80-pixel square (scaled) about its point.
+// pixels of its frames. A sprite the asset table lacks is given an 80-pixel
+// square (scaled) about its point.
 struct extent {
   double left = 0, right = 0;
   double width() const { return right - left; }

@@ -11,7 +11,7 @@ HeadlessBackend::~HeadlessBackend() = default;
 
 void HeadlessBackend::set_view_size(int w, int h) { view_ = {w, h}; }
 
-void HeadlessBackend::load_sounds(Assets& assets) {
+void HeadlessBackend::load_sounds(const Assets& assets) {
   // The voices are simulated: only the lengths are needed, and they come
   // with the sound table.
   audio_.set_lengths(assets);
@@ -42,16 +42,8 @@ void HeadlessBackend::present(const DrawList& list, const Assets& assets, std::u
 }
 
 bool HeadlessBackend::save_png(const DrawList& list, const Assets& assets, const std::filesystem::path& path) {
-  if (view_.w <= 0 || view_.h <= 0) return false;
-  frame_.resize(static_cast<size_t>(view_.w) * view_.h);
-  sdl::Canvas canvas{frame_.data(), view_.w, view_.h, view_.w};
-  sprites_->render(list, assets, canvas);
   Image img;
-  sdl::canvas_to_image(canvas, img);  // a screenshot is opaque
-  // Screenshots come between frames: the pixels are not kept.
-  frame_.clear();
-  frame_.shrink_to_fit();
-  return images_.save_png(img, path);
+  return sdl::render_image(*sprites_, list, assets, view_.w, view_.h, img) && images_.save_png(img, path);
 }
 
 }  // namespace rt::headless

@@ -35,7 +35,7 @@ class HeadlessBackend : public Backend {
   void set_view_size(int w, int h) override;
   const ImageCodec& images() const override { return images_; }
   Audio& audio() override { return audio_; }
-  void load_sounds(Assets& assets) override;
+  void load_sounds(const Assets& assets) override;
   std::string language() override { return cfg_.language; }
   bool pump(std::uint64_t frame, InputAccumulator& input) override;
   void present(const DrawList& list, const Assets& assets, std::uint64_t frame) override;
@@ -57,7 +57,6 @@ class HeadlessBackend : public Backend {
   size_t next_script_ = 0;
   std::vector<InputEvent> queued_;
   std::unique_ptr<sdl::SoftRenderer> sprites_;
-  std::vector<std::uint32_t> frame_;  // the view's pixels while a screenshot is drawn
 };
 
 }  // namespace rt::headless

@@ -126,8 +126,8 @@ class Assets {
  public:
   Assets();
   SpriteId add_sprite(Sprite s);
-  // kNoSprite for a name the table lacks: quietly for a name expected later,
-  // else as the missing-sprite rule says.
+  // A name the table lacks throws or gives kNoSprite, as the missing-sprite
+  // rule says.
   SpriteId find_sprite(std::string_view name) const;
   SpriteId sprite_id(std::string_view name) const { return find_sprite(name); }
 

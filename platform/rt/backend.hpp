@@ -18,7 +18,7 @@ class Backend : public Display {
   virtual Audio& audio() = 0;
   virtual const ImageCodec& images() const = 0;
   // Readies the sounds of the table for playing (their lengths are known).
-  virtual void load_sounds(Assets& assets) = 0;
+  virtual void load_sounds(const Assets& assets) = 0;
   // Feeds the events that arrived before frame `frame` into the accumulator.
   // Returns false when the player closed the window.
   virtual bool pump(std::uint64_t frame, InputAccumulator& input) = 0;

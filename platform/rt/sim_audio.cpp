@@ -5,9 +5,8 @@
 
 namespace rt {
 
-int sound_frames(std::uint64_t bytes, int rate, int channels, int bytes_per_sample) {
-  if (rate <= 0 || channels <= 0 || bytes_per_sample <= 0) return 0;
-  std::uint64_t samples = bytes / static_cast<std::uint64_t>(channels * bytes_per_sample);
+int sound_frames(std::uint64_t samples, int rate) {
+  if (rate <= 0) return 0;
   return static_cast<int>((samples * 30 + static_cast<std::uint64_t>(rate) - 1) / static_cast<std::uint64_t>(rate));
 }
 

@@ -55,8 +55,8 @@ class SimAudio : public Audio {
   std::uint64_t frame_ = 0;
 };
 
-// Length in frames (30 per second, rounded up) of a decoded sound of `bytes`
-// bytes at the given sample rate, channel count and bytes per sample.
-int sound_frames(std::uint64_t bytes, int rate, int channels, int bytes_per_sample);
+// Length in frames (30 per second, rounded up) of a sound of `samples`
+// samples (per channel) at the given sample rate.
+int sound_frames(std::uint64_t samples, int rate);
 
 }  // namespace rt

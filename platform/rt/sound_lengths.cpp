@@ -20,7 +20,7 @@ bool read_sound_lengths(const std::filesystem::path& data_dir, Assets& assets) {
     double samples = table.read_number(s.name, "samples", 0), rate = table.read_number(s.name, "rate", 0);
     bool usable = samples >= 0 && samples < 1e12 && samples == std::floor(samples) && rate >= 1 && rate <= 1e6 &&
                   rate == std::floor(rate);
-    s.length_frames = usable ? sound_frames(static_cast<std::uint64_t>(samples), static_cast<int>(rate), 1, 1) : 0;
+    s.length_frames = usable ? sound_frames(static_cast<std::uint64_t>(samples), static_cast<int>(rate)) : 0;
   }
   return true;
 }

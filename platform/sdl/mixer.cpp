@@ -64,6 +64,13 @@ Mix_Chunk* load_exact(const std::filesystem::path& file) {
   return c;
 }
 
+// Frees a chunk of load_exact and its buffer.
+void free_chunk(Mix_Chunk* c) {
+  Uint8* buf = c->abuf;
+  Mix_FreeChunk(c);
+  SDL_free(buf);
+}
+
 }  // namespace
 
 void load_chunks(const Assets& assets, std::array<Mix_Chunk*, Audio::kSounds>& chunks) {
@@ -71,21 +78,15 @@ void load_chunks(const Assets& assets, std::array<Mix_Chunk*, Audio::kSounds>& c
     if (!Audio::valid(s.number) || s.file.empty() || s.stream) continue;
     Mix_Chunk* c = load_exact(assets.data_dir / s.file);
     if (!c) continue;
-    if (chunks[static_cast<size_t>(s.number)]) {
-      SDL_free(chunks[static_cast<size_t>(s.number)]->abuf);
-      Mix_FreeChunk(chunks[static_cast<size_t>(s.number)]);
-    }
-    chunks[static_cast<size_t>(s.number)] = c;
+    Mix_Chunk*& slot = chunks[static_cast<size_t>(s.number)];
+    if (slot) free_chunk(slot);
+    slot = c;
   }
 }
 
 void free_chunks(std::array<Mix_Chunk*, Audio::kSounds>& chunks) {
   for (Mix_Chunk*& c : chunks) {
-    if (c) {
-      Uint8* buf = c->abuf;
-      Mix_FreeChunk(c);
-      SDL_free(buf);
-    }
+    if (c) free_chunk(c);
     c = nullptr;
   }
 }
@@ -104,8 +105,10 @@ MixerAudio::~MixerAudio() {
   free_chunks(chunks_);
 }
 
+namespace {
 // Music is mixed at the volume a chunk's voice gets on its channel.
-constexpr int kMusicVolume = MIX_MAX_VOLUME * 5 / 8;
+int music_volume(double v) { return static_cast<int>(std::lround(v * kChannelVolume)); }
+}  // namespace
 
 void MixerAudio::start_song(int n, bool looped) {
   // A song that is fading out is cut at once, so the new one never waits.
@@ -114,7 +117,7 @@ void MixerAudio::start_song(int n, bool looped) {
   song_ = -1;
   music_ = Mix_LoadMUS(songs_[static_cast<size_t>(n)].c_str());
   if (!music_) return;
-  Mix_VolumeMusic(static_cast<int>(std::lround(volume_[static_cast<size_t>(n)] * kMusicVolume)));
+  Mix_VolumeMusic(music_volume(volume_[static_cast<size_t>(n)]));
   if (Mix_PlayMusic(music_, looped ? -1 : 0) == 0) song_ = n;
 }
 
@@ -167,7 +170,7 @@ void MixerAudio::set_volume(int n, double v) {
   if (!valid(n)) return;
   v = std::clamp(std::isfinite(v) ? v : 0.0, 0.0, 1.0);
   volume_[static_cast<size_t>(n)] = v;
-  if (n == song_) Mix_VolumeMusic(static_cast<int>(std::lround(v * kMusicVolume)));
+  if (n == song_) Mix_VolumeMusic(music_volume(v));
   // A chunk's volume is applied while mixing, so playing voices change too.
   if (chunks_[static_cast<size_t>(n)])
     Mix_VolumeChunk(chunks_[static_cast<size_t>(n)], static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));

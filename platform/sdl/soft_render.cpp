@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <thread>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -571,17 +572,26 @@ struct SoftRenderer::Impl {
     t.used = frame;
   }
 
-  const Picture& picture(const Key& k, const Sprite& sp) {
-    auto it = pictures.find(k);
-    if (it != pictures.end()) {
+  // What `map` holds prepared for k, made by `build` when it holds nothing;
+  // in the first pass over a frame the lack is noted instead, and `none`
+  // stands for it.
+  template <class T, class Build>
+  const T& prepared(std::unordered_map<Key, T, KeyHash>& map, const Key& k, const Sprite& sp, const T& none,
+                    Build build) {
+    auto it = map.find(k);
+    if (it != map.end()) {
       touch(it->second, frame);
       return it->second;
     }
     if (missing) {
-      note_missing(false, k, sp);
-      return kNoPicture;
+      note_missing(std::is_same_v<T, Source>, k, sp);
+      return none;
     }
-    return keep(build_picture(k, sp), k);
+    return keep(build(k, sp), k);
+  }
+
+  const Picture& picture(const Key& k, const Sprite& sp) {
+    return prepared(pictures, k, sp, kNoPicture, build_picture);
   }
 
   static Picture build_picture(const Key& k, const Sprite& sp) {
@@ -598,16 +608,14 @@ struct SoftRenderer::Impl {
     return source_of(img, src, k.w, k.h, whole_frame(k, img) ? Mix::same : Mix::converted);
   }
 
-  const Picture& keep(Picture p, const Key& k) {
-    touch(p, frame);
-    bytes += p.bytes();
-    return pictures.emplace(k, std::move(p)).first->second;
+  template <class T>
+  const T& keep_in(std::unordered_map<Key, T, KeyHash>& map, T t, const Key& k) {
+    touch(t, frame);
+    bytes += t.bytes();
+    return map.emplace(k, std::move(t)).first->second;
   }
-  const Source& keep(Source s, const Key& k) {
-    touch(s, frame);
-    bytes += s.bytes();
-    return sources.emplace(k, std::move(s)).first->second;
-  }
+  const Picture& keep(Picture p, const Key& k) { return keep_in(pictures, std::move(p), k); }
+  const Source& keep(Source s, const Key& k) { return keep_in(sources, std::move(s), k); }
 
   // ---- preparing a frame's new pictures together
 
@@ -698,16 +706,7 @@ struct SoftRenderer::Impl {
   // The surface a rotation samples: the frame itself, or the frame cut and
   // scaled into another surface first.
   const Source& source(const Key& k, const Sprite& sp) {
-    auto it = sources.find(k);
-    if (it != sources.end()) {
-      touch(it->second, frame);
-      return it->second;
-    }
-    if (missing) {
-      note_missing(true, k, sp);
-      return kNoSource;
-    }
-    return keep(build_source(k, sp), k);
+    return prepared(sources, k, sp, kNoSource, build_source);
   }
 
   // A picture is kept, after it was last drawn, for twice the frames it was
@@ -1104,6 +1103,15 @@ void canvas_to_image(const Canvas& c, Image& out) {
       o[2] = static_cast<std::uint8_t>(p), o[3] = 255;
     }
   }
+}
+
+bool render_image(SoftRenderer& renderer, const DrawList& list, const Assets& assets, int w, int h, Image& out) {
+  if (w <= 0 || h <= 0) return false;
+  std::vector<std::uint32_t> px(static_cast<size_t>(w) * h);
+  Canvas canvas{px.data(), w, h, w};
+  renderer.render(list, assets, canvas);
+  canvas_to_image(canvas, out);
+  return true;
 }
 
 }  // namespace rt::sdl

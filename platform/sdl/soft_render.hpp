@@ -50,4 +50,8 @@ class SoftRenderer {
 // The canvas as an opaque RGBA image, for a PNG.
 void canvas_to_image(const Canvas& canvas, Image& out);
 
+// A screenshot: the list drawn on a w x h canvas of its own, whose pixels
+// are not kept, as an opaque RGBA image. False for an empty size.
+bool render_image(SoftRenderer& renderer, const DrawList& list, const Assets& assets, int w, int h, Image& out);
+
 }  // namespace rt::sdl

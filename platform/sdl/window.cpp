@@ -124,7 +124,7 @@ void WindowBackend::set_view_size(int w, int h) {
   frame_h_ = th;
 }
 
-void WindowBackend::load_sounds(Assets& assets) {
+void WindowBackend::load_sounds(const Assets& assets) {
   if (open_mixer()) {
     mixer_open_ = true;
     audio_ = std::make_unique<MixerAudio>(assets);
@@ -300,13 +300,8 @@ void WindowBackend::present(const DrawList& list, const Assets& assets, std::uin
 }
 
 bool WindowBackend::save_png(const DrawList& list, const Assets& assets, const std::filesystem::path& path) {
-  if (view_.w <= 0 || view_.h <= 0) return false;
-  std::vector<std::uint32_t> px(static_cast<size_t>(view_.w) * view_.h);
-  Canvas canvas{px.data(), view_.w, view_.h, view_.w};
-  sprites_.render(list, assets, canvas);
   Image img;
-  canvas_to_image(canvas, img);
-  return images_.save_png(img, path);
+  return render_image(sprites_, list, assets, view_.w, view_.h, img) && images_.save_png(img, path);
 }
 
 void WindowBackend::end_frame() {

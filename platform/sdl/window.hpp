@@ -33,7 +33,7 @@ class WindowBackend : public Backend {
   void set_view_size(int w, int h) override;
   const ImageCodec& images() const override { return images_; }
   Audio& audio() override { return *audio_; }
-  void load_sounds(Assets& assets) override;
+  void load_sounds(const Assets& assets) override;
   std::string language() override;
   bool pump(std::uint64_t frame, InputAccumulator& input) override;
   void present(const DrawList& list, const Assets& assets, std::uint64_t frame) override;
