@@ -12,7 +12,7 @@ namespace game {
 
 namespace {
 
-constexpr double kRockTurn = 0.2, kRockFrames = 60;
+constexpr double kRockTurn = 0.2;
 // On a saucer it takes the saucer's factor less a sixth, so the saucer draws ahead.
 constexpr double kBehindASaucer = 1.2;
 
@@ -40,28 +40,21 @@ void mine::on_create() {
   dying = enemy_dying_state::alive;
   egenhastighet = 0.8 + w.rng().random(0.5);
   prev_hastighet7 = -g().hastighet7;
-  timers.set(timer::rock_back, kRockFrames);
+  air_drift::start(*this);
   timers.set(timer::settled, kSpawnWindow);
   join_pause(*this, *this);
 }
 
 void mine::on_step() {
   if (paused()) return;
-  raise_fire_flag(world(), fire_flag::bullets);
-  hspeed = paced_hspeed(g(), egenhastighet, prev_hastighet7);
-  image_angle += snurr == snurr_state::counterclockwise ? kRockTurn : -kRockTurn;
-  if (x < left_bound) destroy();
+  air_drift::step(*this, kRockTurn);
 }
 
 void mine::on_timer(int k) {
   switch (static_cast<timer>(k)) {
     case timer::rock_back:
-      snurr = snurr_state::clockwise;
-      timers.set(timer::rock_forth, kRockFrames);
-      break;
     case timer::rock_forth:
-      snurr = snurr_state::counterclockwise;
-      timers.set(timer::rock_back, kRockFrames);
+      air_drift::turn(*this, static_cast<timer>(k));
       break;
     case timer::settled:
       skapad = skapad_state::settled;

@@ -11,7 +11,7 @@ namespace game {
 
 namespace {
 
-constexpr double kRockTurn = 0.1, kRockFrames = 60;
+constexpr double kRockTurn = 0.1;
 // A charge begins only while the saucer is on screen.
 constexpr double kChargeLeft = 0, kChargeRight = 1024;
 constexpr double kChargeDelay = 20;
@@ -38,28 +38,21 @@ void saucer::on_create() {
   dying = enemy_dying_state::alive;
   egenhastighet = 0.8 + w.rng().random(0.6);
   prev_hastighet7 = -g().hastighet7;
-  timers.set(timer::rock_back, kRockFrames);
+  air_drift::start(*this);
   timers.set(timer::firing_cycle, 10 + w.rng().irandom(20));
   join_pause(*this, *this);
 }
 
 void saucer::on_step() {
   if (paused()) return;
-  raise_fire_flag(world(), fire_flag::bullets);
-  hspeed = paced_hspeed(g(), egenhastighet, prev_hastighet7);
-  image_angle += snurr == snurr_state::counterclockwise ? kRockTurn : -kRockTurn;
-  if (x < left_bound) destroy();
+  air_drift::step(*this, kRockTurn);
 }
 
 void saucer::on_timer(int k) {
   switch (static_cast<timer>(k)) {
     case timer::rock_back:
-      snurr = snurr_state::clockwise;
-      timers.set(timer::rock_forth, kRockFrames);
-      break;
     case timer::rock_forth:
-      snurr = snurr_state::counterclockwise;
-      timers.set(timer::rock_back, kRockFrames);
+      air_drift::turn(*this, static_cast<timer>(k));
       break;
     case timer::firing_cycle:
       firing_cycle();

@@ -21,6 +21,32 @@ namespace snurr_state {
 inline constexpr double counterclockwise = 0, clockwise = 1;
 }
 
+// The drift of the saucer and the mine: each step, unless paused, they raise
+// the bullets' flag, move by the pace rule and rock a little (`turn` degrees
+// a frame, one way for 60 frames and then the other, turned by their
+// rock_back and rock_forth timers); past their left bound they go.
+struct air_drift {
+  static constexpr double kRockFrames = 60;
+  template <class E>
+  static void start(E& e) {
+    e.timers.set(E::timer::rock_back, kRockFrames);
+  }
+  template <class E>
+  static void step(E& e, double turn) {
+    raise_fire_flag(e.world(), fire_flag::bullets);
+    e.hspeed = paced_hspeed(e.g(), e.egenhastighet, e.prev_hastighet7);
+    e.image_angle += e.snurr == snurr_state::counterclockwise ? turn : -turn;
+    if (e.x < E::left_bound) e.destroy();
+  }
+  // At rock_back or rock_forth: the rock turns the other way.
+  template <class E>
+  static void turn(E& e, typename E::timer k) {
+    bool back = k == E::timer::rock_back;
+    e.snurr = back ? snurr_state::clockwise : snurr_state::counterclockwise;
+    e.timers.set(back ? E::timer::rock_forth : E::timer::rock_back, kRockFrames);
+  }
+};
+
 class saucer final : public enemy<saucer> {
  public:
   static constexpr enemy_kind kind = enemy_kind::saucer;
