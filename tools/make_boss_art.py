@@ -36,15 +36,7 @@ from palette import *  # noqa: F401,F403  (the shared palette, ROOT, ART, num an
 TABLE = []
 
 
-def write(name, sprite, w, h, frames, svg, origin=(0, 0), extra=(), comment=""):
-    save_svg(art_path(name + ".svg"), w * frames, h, svg.parts, comment)
-    TABLE.append((sprite, name, frames, w, h, origin, extra))
-
-
-def arc_pts(cx, cy, rx, ry, a0, a1, n=16):
-    """Points on an ellipse from angle a0 to a1 (degrees, y down, 0 = right)."""
-    return [(cx + rx * math.cos(math.radians(a0 + (a1 - a0) * i / n)),
-             cy + ry * math.sin(math.radians(a0 + (a1 - a0) * i / n))) for i in range(n + 1)]
+write = strip_writer(TABLE)
 
 
 def placed(inner, dx, dy):
@@ -262,9 +254,9 @@ def tail():
         s.line([(vx + 4, -6), (vx + 4, 0)], INK, sw=2)
     # the nozzle rim, edge on: a thick ring with the dark mouth inside
     s.ellipse(RIM_X, cy, RIM_RX, RIM_RY, METAL, stroke=None)
-    s.poly(arc_pts(RIM_X, cy, RIM_RX - 2, RIM_RY - 2, 20, 160) +
-           arc_pts(RIM_X + 4, cy, RIM_RX - 8, RIM_RY - 16, 160, 20), METAL_DARK, stroke=None)
-    s.line(arc_pts(RIM_X, cy, RIM_RX - 6, RIM_RY - 8, 200, 250, 8), METAL_LIGHT, sw=5)
+    s.poly(ellipse_pts(RIM_X, cy, RIM_RX - 2, RIM_RY - 2, 20, 160) +
+           ellipse_pts(RIM_X + 4, cy, RIM_RX - 8, RIM_RY - 16, 160, 20), METAL_DARK, stroke=None)
+    s.line(ellipse_pts(RIM_X, cy, RIM_RX - 6, RIM_RY - 8, 200, 250, 8), METAL_LIGHT, sw=5)
     s.ellipse(RIM_X + 5, cy, 9, RIM_RY - 34, INK, stroke=None)
     # the engine's heat deep in the mouth
     s.ellipse(RIM_X + 6, cy, 6, RIM_RY - 60, RED_SHADE, stroke=None, opacity=0.8)
@@ -381,7 +373,7 @@ def pipes_end():
     pipe_band(s, 26, 128)
     cy = (P_TOP + P_BOT) / 2
     s.path("M 28 %s A 22 24 0 0 0 28 %s Z" % (num(P_TOP - 2), num(P_BOT + 2)), METAL, sw=3)
-    s.line(arc_pts(28, cy, 15, 16, 200, 250, 6), METAL_LIGHT, sw=4)
+    s.line(ellipse_pts(28, cy, 15, 16, 200, 250, 6), METAL_LIGHT, sw=4)
     s.rect(22, P_TOP - 8, 14, P_BOT - P_TOP + 16, METAL_DARK, sw=3, r=3)
     for by in (P_TOP - 2, P_BOT + 2):
         s.circle(29, by, 2.2, METAL_LIGHT, sw=1.5)
@@ -426,9 +418,9 @@ def pipes_corner_up():
     # the elbow
     r = bot - top
     s.path("M %d %d L %d %d A %d %d 0 0 1 %d %d Z" % (UP_L, bot, UP_L, top, r, r, UP_L + r, bot), METAL, stroke=None)
-    s.line(arc_pts(UP_L, bot, r - 8, r - 8, -90, 0, 10), METAL_LIGHT, sw=7)
+    s.line(ellipse_pts(UP_L, bot, r - 8, r - 8, -90, 0, 10), METAL_LIGHT, sw=7)
     upright_band(s, UP_L, bot, 128)
-    s.line([(0, top), (UP_L, top)] + arc_pts(UP_L, bot, r, r, -90, 0, 12)[1:] + [(UP_L + r, 128)], sw=3)
+    s.line([(0, top), (UP_L, top)] + ellipse_pts(UP_L, bot, r, r, -90, 0, 12)[1:] + [(UP_L + r, 128)], sw=3)
     s.line([(0, bot), (UP_L, bot), (UP_L, 128)], sw=3)
     write("boss_pipes_corner_up", "boss_pipes_corner_up_sprite", 128, 128, 1, s,
           comment="the back pipe's turn down the side, over the pump")
@@ -443,8 +435,8 @@ def pipes_corner_down():
     s.rect(0, top + 5, UP_L, 7, METAL_LIGHT, stroke=None)
     s.rect(0, bot - 14, UP_L, 12, METAL_DARK, stroke=None)
     s.path("M %d %d L %d %d A %d %d 0 0 1 %d %d Z" % (UP_L, top, UP_L + r, top, r, r, UP_L, bot), METAL, stroke=None)
-    s.line(arc_pts(UP_L, top, r - 10, r - 10, 10, 80, 8), METAL_DARK, sw=8)
-    s.line([(UP_L + r, 0)] + arc_pts(UP_L, top, r, r, 0, 90, 12) + [(0, bot)], sw=3)
+    s.line(ellipse_pts(UP_L, top, r - 10, r - 10, 10, 80, 8), METAL_DARK, sw=8)
+    s.line([(UP_L + r, 0)] + ellipse_pts(UP_L, top, r, r, 0, 90, 12) + [(0, bot)], sw=3)
     s.line([(UP_L, 0), (UP_L, top), (0, top)], sw=3)
     write("boss_pipes_corner_down", "boss_pipes_corner_down_sprite", 128, PIPE_FH, 1, s,
           comment="the side pipe's turn into the belly pipe")

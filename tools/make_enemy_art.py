@@ -20,15 +20,7 @@ from palette import *  # noqa: F401,F403  (the shared palette, ROOT, ART, num an
 TABLE = []
 
 
-def write(name, sprite, w, h, frames, svg, origin=(0, 0), extra=(), comment=""):
-    save_svg(art_path(name + ".svg"), w * frames, h, svg.parts, comment)
-    TABLE.append((sprite, name, frames, w, h, origin, extra))
-
-
-def arc_pts(cx, cy, rx, ry, a0, a1, n=16):
-    """Points on an ellipse from angle a0 to a1 (degrees, y down, 0 = right)."""
-    return [(cx + rx * math.cos(math.radians(a0 + (a1 - a0) * i / n)),
-             cy + ry * math.sin(math.radians(a0 + (a1 - a0) * i / n))) for i in range(n + 1)]
+write = strip_writer(TABLE)
 
 
 # ---------------------------------------------------------------- the saucer
@@ -42,17 +34,17 @@ def saucer():
     s.poly([(cx - 12, 50), (cx + 12, 50), (cx + 8, 62), (cx - 8, 62)], METAL_DARK)
     s.rect(cx - 9, 59, 18, 6, RED, r=3, sw=2)
     # the dome: glass with a small pilot's silhouette and a glint
-    dome = arc_pts(cx, 36, 27, 25, 180, 360)
+    dome = ellipse_pts(cx, 36, 27, 25, 180, 360)
     s.poly(dome, GLASS, stroke=None)
     s.ellipse(cx + 4, 28, 8, 9, SKY, stroke=None)
-    s.poly(arc_pts(cx + 4, 36, 13, 8, 180, 360, 8), SKY, stroke=None)
-    s.line(arc_pts(cx, 36, 19, 18, 205, 245, 6), WHITE, sw=4)
+    s.poly(ellipse_pts(cx + 4, 36, 13, 8, 180, 360, 8), SKY, stroke=None)
+    s.line(ellipse_pts(cx, 36, 19, 18, 205, 245, 6), WHITE, sw=4)
     s.circle(cx - 16, 23, 2, WHITE, stroke=None)
     s.poly(dome, "none")
     # the disc: metal with its shadow underneath and a light streak on top
     s.ellipse(cx, 42, 60, 15, METAL)
-    s.poly(arc_pts(cx, 42, 58, 13, 10, 170) + arc_pts(cx, 40, 52, 8, 170, 10), METAL_DARK, stroke=None)
-    s.line(arc_pts(cx, 42, 50, 10, 200, 250, 8), METAL_LIGHT, sw=4)
+    s.poly(ellipse_pts(cx, 42, 58, 13, 10, 170) + ellipse_pts(cx, 40, 52, 8, 170, 10), METAL_DARK, stroke=None)
+    s.line(ellipse_pts(cx, 42, 50, 10, 200, 250, 8), METAL_LIGHT, sw=4)
     # the rim band with its row of lamps
     s.path("M %s 41 C %s 52 %s 52 %s 41" % (num(cx - 59), num(cx - 40), num(cx + 40), num(cx + 59)), "none",
            stroke=RED, sw=6)
@@ -100,9 +92,9 @@ def mine_frame(s, x0, lamp_on):
         s.circle(tip[0], tip[1], 4, METAL_LIGHT, sw=2)
     # the shell: red with its shadow and a highlight
     s.circle(cx, cy, r, RED, stroke=None)
-    s.poly(arc_pts(cx, cy, r - 1, r - 1, -10, 170) + arc_pts(cx - 5, cy - 5, r - 4, r - 4, 170, -10), RED_SHADE,
+    s.poly(ellipse_pts(cx, cy, r - 1, r - 1, -10, 170) + ellipse_pts(cx - 5, cy - 5, r - 4, r - 4, 170, -10), RED_SHADE,
            stroke=None)
-    s.line(arc_pts(cx, cy, r - 7, r - 7, 200, 250, 6), RED_LIGHT, sw=4)
+    s.line(ellipse_pts(cx, cy, r - 7, r - 7, 200, 250, 6), RED_LIGHT, sw=4)
     # a metal band round its middle with rivets
     s.path("M %s %s C %s %s %s %s %s %s" % (num(cx - r + 1), num(cy), num(cx - 10), num(cy + 8), num(cx + 10),
                                             num(cy + 8), num(cx + r - 1), num(cy)), "none", stroke=METAL_DARK, sw=5)

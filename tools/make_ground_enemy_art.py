@@ -23,16 +23,14 @@ from palette import *  # noqa: F401,F403  (the shared palette, ROOT, ART, num an
 TABLE = []
 
 
-def write(name, sprite, w, h, frames, svg, origin, extra=(), comment=""):
-    save_svg(art_path(name + ".svg"), w * frames, h, svg.parts, comment)
-    TABLE.append((sprite, name, frames, w, h, origin, extra))
+write = strip_writer(TABLE)
 
 
 def polar(cx, cy, r, a):
     return (cx + r * math.cos(math.radians(a)), cy + r * math.sin(math.radians(a)))
 
 
-def arc_pts(cx, cy, r, a0, a1, n=12):
+def circle_pts(cx, cy, r, a0, a1, n=12):
     return [polar(cx, cy, r, a0 + (a1 - a0) * i / n) for i in range(n + 1)]
 
 
@@ -55,8 +53,8 @@ def drill_frame(x0, hatch):
         s.line([polar(cx, cy, 45, a + 6), polar(cx, cy, 51, a + 3)], METAL, sw=2)
     # the red ring of the head with its shadow in the lower right
     s.circle(cx, cy, 44, RED, stroke=None)
-    s.poly(arc_pts(cx, cy, 43, -20, 110) + arc_pts(cx - 4, cy - 4, 40, 110, -20), RED_SHADE, stroke=None)
-    s.line(arc_pts(cx, cy, 39, 195, 245, 6), RED_LIGHT, sw=4)
+    s.poly(circle_pts(cx, cy, 43, -20, 110) + circle_pts(cx - 4, cy - 4, 40, 110, -20), RED_SHADE, stroke=None)
+    s.line(circle_pts(cx, cy, 39, 195, 245, 6), RED_LIGHT, sw=4)
     s.circle(cx, cy, 44, "none")
     # the face plate and its curved blades: they show the head's turning
     s.circle(cx, cy, 32, TINT_GREY, sw=2.5)

@@ -27,12 +27,10 @@ from palette import *  # noqa: F401,F403  (the shared palette, ROOT, ART, num an
 TABLE = []
 
 
-def write(name, sprite, w, h, frames, svg, origin=(0, 0), extra=(), comment=""):
-    save_svg(art_path(name + ".svg"), w * frames, h, svg.parts, comment)
-    TABLE.append((sprite, name, frames, w, h, origin, extra))
+write = strip_writer(TABLE)
 
 
-def arc_pts(cx, cy, r, a0, a1, n=12):
+def circle_pts(cx, cy, r, a0, a1, n=12):
     """Points on a circle from angle a0 to a1 (degrees, y down, 0 = right)."""
     return [(cx + r * math.cos(math.radians(a0 + (a1 - a0) * i / n)),
              cy + r * math.sin(math.radians(a0 + (a1 - a0) * i / n))) for i in range(n + 1)]
@@ -49,10 +47,10 @@ FLANGE_H = 50   # the rings where pieces meet
 def shaded_ball(s, cx, cy, r, base, light, shade):
     s.circle(cx, cy, r, base, stroke=None)
     # shadow: the lower-right crescent
-    s.poly(arc_pts(cx, cy, r - 1, -20, 160) + arc_pts(cx - r * 0.22, cy - r * 0.22, r * 0.92, 160, -20),
+    s.poly(circle_pts(cx, cy, r - 1, -20, 160) + circle_pts(cx - r * 0.22, cy - r * 0.22, r * 0.92, 160, -20),
            shade, stroke=None)
     # highlight streak upper left
-    s.line(arc_pts(cx, cy, r * 0.66, 200, 250, 6), light, sw=5)
+    s.line(circle_pts(cx, cy, r * 0.66, 200, 250, 6), light, sw=5)
     s.circle(cx - r * 0.2, cy - r * 0.58, 2.2, WHITE, stroke=None)
     s.circle(cx, cy, r, "none", sw=3)
 

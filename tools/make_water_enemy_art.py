@@ -28,15 +28,12 @@ from palette import *  # noqa: F401,F403  (the shared palette, ROOT, ART, num an
 TABLE = []
 
 
+strip = strip_writer(TABLE)
+
+
 def write(name, sprite, w, h, svg, origin, extra=(), comment=""):
-    save_svg(art_path(name + ".svg"), w, h, svg.parts, comment)
-    TABLE.append((sprite, name, 1, w, h, origin, extra))
-
-
-def ellipse_pts(cx, cy, rx, ry, a0, a1, n=16):
-    """Points on an ellipse from angle a0 to a1 (degrees, y down, 0 = right)."""
-    return [(cx + rx * math.cos(math.radians(a0 + (a1 - a0) * i / n)),
-             cy + ry * math.sin(math.radians(a0 + (a1 - a0) * i / n))) for i in range(n + 1)]
+    """Each of these pictures is a single frame."""
+    strip(name, sprite, w, h, 1, svg, origin, extra, comment)
 
 
 def quad(p0, c, p1, n=10):

@@ -20,17 +20,12 @@ import math
 from palette import *  # noqa: F401,F403  (the shared palette, ROOT, ART, num and the SVG helpers)
 
 TABLE = []
+strip = strip_writer(TABLE)
 
 
 def write(name, sprite, w, h, frames, svg, extra=(), comment=""):
-    save_svg(art_path(name + ".svg"), w * frames, h, svg.parts, comment)
-    TABLE.append((sprite, name, frames, w, h, (w / 2, h / 2), extra))
-
-
-def arc_pts(cx, cy, rx, ry, a0, a1, n=16):
-    """Points on an ellipse from angle a0 to a1 (degrees, y down, 0 = right)."""
-    return [(cx + rx * math.cos(math.radians(a0 + (a1 - a0) * i / n)),
-             cy + ry * math.sin(math.radians(a0 + (a1 - a0) * i / n))) for i in range(n + 1)]
+    """Every weapon picture has its origin at its middle."""
+    strip(name, sprite, w, h, frames, svg, (w / 2, h / 2), extra, comment)
 
 
 def bullet():
@@ -136,7 +131,7 @@ def ground_mine():
         s.line([p0, p1], INK, sw=5)
         s.line([p0, p1], METAL_LIGHT, sw=2)
     s.circle(c, c, r, YELLOW, stroke=None)
-    s.poly(arc_pts(c, c, r - 1, r - 1, -10, 170) + arc_pts(c - 3, c - 3, r - 3, r - 3, 170, -10), YELLOW_SHADE,
+    s.poly(ellipse_pts(c, c, r - 1, r - 1, -10, 170) + ellipse_pts(c - 3, c - 3, r - 3, r - 3, 170, -10), YELLOW_SHADE,
            stroke=None)
     # hazard stripes across it
     for dx in (-6, 2):

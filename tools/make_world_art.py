@@ -28,9 +28,7 @@ from palette import *  # noqa: F401,F403  (the shared palette, ROOT, ART, num an
 TABLE = []
 
 
-def write(name, sprite, w, h, frames, svg, origin=(0, 0), comment=""):
-    save_svg(art_path(name + ".svg"), w * frames, h, svg.parts, comment)
-    TABLE.append((sprite, name, frames, w, h, origin, ()))
+write = strip_writer(TABLE)
 
 
 def wave_pts(x0, x1, y, amp, period, phase=0.0, step=8):

@@ -8,6 +8,7 @@ also takes
     --table FILE   write the asset-table sections into FILE instead of printing them
 """
 import argparse
+import math
 import os
 import sys
 
@@ -118,6 +119,22 @@ def save_svg(path, width, height, parts, comment=""):
             f.write(p + "\n")
         f.write("</svg>\n")
     os.replace(tmp, path)
+
+
+def strip_writer(table):
+    """A write(name, sprite, w, h, frames, svg, origin=(0, 0), extra=(), comment="") that saves
+    svg, a strip of `frames` frames of w x h, as data/art/NAME.svg and notes its asset-table row
+    (sprite, name, frames, w, h, origin, extra) in table."""
+    def write(name, sprite, w, h, frames, svg, origin=(0, 0), extra=(), comment=""):
+        save_svg(art_path(name + ".svg"), w * frames, h, svg.parts, comment)
+        table.append((sprite, name, frames, w, h, origin, extra))
+    return write
+
+
+def ellipse_pts(cx, cy, rx, ry, a0, a1, n=16):
+    """Points on an ellipse from angle a0 to a1 (degrees, y down, 0 = right)."""
+    return [(cx + rx * math.cos(math.radians(a0 + (a1 - a0) * i / n)),
+             cy + ry * math.sin(math.radians(a0 + (a1 - a0) * i / n))) for i in range(n + 1)]
 
 
 def write_strip(name, w, h, frames, comment, tool):
