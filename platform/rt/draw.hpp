@@ -9,6 +9,7 @@
 
 #include "rt/assets.hpp"
 #include "rt/types.hpp"
+#include "rt/utf8.hpp"
 
 namespace rt {
 
@@ -58,8 +59,6 @@ struct DrawList {
   int count_sprite(SpriteId id) const;
 };
 
-// Decodes UTF-8 to code points; invalid bytes are taken as Latin-1.
-std::u32string decode_utf8(std::string_view s);
 // Whole decimal text of a number, rounded halves away from zero.
 std::string number_text(double v);
 

@@ -19,6 +19,7 @@
 #include <system_error>
 
 #include "rt/files.hpp"
+#include "rt/utf8.hpp"
 
 namespace rt {
 
@@ -219,23 +220,7 @@ std::string normalise_ini_text(std::string text) {
       unsigned char a = static_cast<unsigned char>(text[i]), b = static_cast<unsigned char>(text[i + 1]);
       return big_endian ? (a << 8 | b) : (b << 8 | a);
     };
-    auto put = [&](char32_t c) {
-      if (c < 0x80) {
-        out += static_cast<char>(c);
-      } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-      } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-      } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-      }
-    };
+    auto put = [&](char32_t c) { append_utf8(out, c); };
     for (size_t i = 2; i + 1 < text.size(); i += 2) {
       char32_t c = unit(i);
       if (c >= 0xD800 && c <= 0xDBFF && i + 3 < text.size()) {
